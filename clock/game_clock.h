@@ -1,0 +1,23 @@
+#pragma once
+#include <QtGlobal>
+
+// The game clock's rules over the game state. `now` is a reading of the clock's
+// time source in seconds; the board window wires these to its label and timer.
+namespace game_clock {
+
+// Whole seconds the clock shows: elapsed_base + floor(now - start_time).
+qint64 reading(double now);
+// Seconds until the reading next changes, for scheduling the next tick.
+double untilNextSecond(double now);
+// Paused: remember the running part; the label shows " Paused ".
+void pause(double now);
+// Running again from the reading at the pause; the time spent paused is not counted.
+void resume(double now);
+// Puts the reading at the last pause back as the clock's value without restarting it.
+void settle(double now);
+// A new board: the clock runs from `base` seconds.
+void reset(double now, qint64 base = 0);
+
+inline const char *pausedText = " Paused ";
+
+} // namespace game_clock

@@ -1,0 +1,27 @@
+#pragma once
+#include <QLineEdit>
+
+// A board cell is a one-character text field. Its text, background colour, text
+// colour and enabled flag are the whole record of its state; colours are &H00BBGGRR
+// values compared by exact value.
+namespace cell {
+
+inline constexpr quint32 White = 0x00FFFFFF;
+inline constexpr quint32 Black = 0x00000000;
+inline constexpr quint32 Given = 0x0080C0FF;   // givens and hints, an orange
+inline constexpr quint32 Mistake = 0x000000C0; // entries marked wrong by Check, a dark red
+
+// Index of the cell at row i, column j (both 1..9): cells run row by row.
+constexpr int index(int row, int column) { return 9 * (row - 1) + (column - 1); }
+constexpr int rowOf(int k) { return k / 9 + 1; }
+constexpr int columnOf(int k) { return k % 9 + 1; }
+
+// The one-character text of digit v.
+inline QString digit(int v) { return QString(QChar(48 + v)); }
+
+quint32 backColor(const QLineEdit &cell);
+quint32 foreColor(const QLineEdit &cell);
+void setBackColor(QLineEdit &cell, quint32 bgr);
+void setForeColor(QLineEdit &cell, quint32 bgr);
+
+} // namespace cell

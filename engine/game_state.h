@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+// The program-wide game state. Every window reads and writes these directly; they
+// start zeroed and live until the program ends. What the player has typed, and which
+// cells are givens, hints or marked wrong, lives only in the board cells themselves.
+namespace game {
+
+// solution[row][column], rows and columns 1..9 from the top left. Index 0 and 10 in
+// either dimension are never written and read 0.
+using Grid = std::array<std::array<qint16, 11>, 11>;
+
+inline Grid solution{};
+inline double start_time = 0;     // clock origin, in the clock's seconds
+inline double paused_elapsed = 0; // running part of the clock at the last pause; 0: nothing to resume
+inline qint64 elapsed_base = 0;   // whole seconds carried over from an opened game
+inline bool clock_paused = false;
+inline qint16 hint_count = 0;
+inline double difficulty = 0;
+inline int score = 0;
+inline QString game_name; // file name of the game last opened; "" after a new puzzle
+inline QString game_path; // full path of the game last opened; proposed by the Save dialog
+inline bool print_puzzle = false;
+inline bool print_solution = false;
+inline QString print_title;
+inline QString print_number;
+
+} // namespace game

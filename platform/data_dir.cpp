@@ -1,0 +1,12 @@
+#include "platform/data_dir.h"
+#include <QCoreApplication>
+#include <QDir>
+
+namespace platform {
+
+QString dataFile(const QString &name)
+{
+    return QDir(QCoreApplication::applicationDirPath() + "/../" TESSARO_DATA_SUBDIR).absoluteFilePath(name);
+}
+
+} // namespace platform

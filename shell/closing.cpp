@@ -1,0 +1,23 @@
+#include "shell/closing.h"
+#include "board/form2.h"
+#include "platform/message_box.h"
+#include <QApplication>
+#include <QMenu>
+
+void close_program()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isWindow() && !qobject_cast<QMenu *>(w))
+            w->close();
+    QCoreApplication::quit();
+}
+
+bool quit_command()
+{
+    if (Form2 *board = existingForm2())
+        board->pause_clock();
+    if (platform::ask("Are you sure?", platform::YesNo, "Quit") != platform::Answer::Yes)
+        return false;
+    close_program();
+    return true;
+}

@@ -1,0 +1,71 @@
+#include "fakes.h"
+#include <QWidget>
+
+namespace fakes {
+
+template <class Double, class Interface>
+static Double &installDouble()
+{
+    auto instance = std::make_unique<Double>();
+    Double &ref = *instance;
+    platform::Service<Interface>::install(std::move(instance));
+    return ref;
+}
+
+MessageBoxes &MessageBoxes::install() { return installDouble<MessageBoxes, platform::MessageBox>(); }
+
+platform::Answer MessageBoxes::ask(const QString &prompt, int style, const QString &title)
+{
+    asked.append({prompt, style, title});
+    if (onAsk)
+        onAsk(asked.last());
+    if (answers.empty())
+        return fallback;
+    const platform::Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+Clock &Clock::install(double start)
+{
+    Clock &c = installDouble<Clock, platform::Clock>();
+    c.now = start;
+    return c;
+}
+
+Random &Random::install() { return installDouble<Random, platform::Random>(); }
+
+double Random::next()
+{
+    const long draw = drawsSinceReseed++;
+    if (script)
+        return script(reseeds, draw);
+    return values.at(int(draw % values.size()));
+}
+
+void Random::reseed(double reading)
+{
+    ++reseeds;
+    drawsSinceReseed = 0;
+    readings.append(reading);
+}
+
+VideoPlayer::VideoPlayer(QWidget *parent) : widget(new QWidget(parent)) { setParent(parent); }
+
+VideoPlayers &VideoPlayers::install() { return installDouble<VideoPlayers, platform::VideoPlayers>(); }
+
+platform::VideoPlayer *VideoPlayers::create(QWidget *parent)
+{
+    last = available ? new VideoPlayer(parent) : nullptr;
+    return last;
+}
+
+void installAll()
+{
+    MessageBoxes::install();
+    Clock::install();
+    Random::install();
+    VideoPlayers::install();
+}
+
+} // namespace fakes

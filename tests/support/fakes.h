@@ -1,0 +1,89 @@
+#pragma once
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+#include "platform/video_player.h"
+#include <QList>
+#include <QString>
+#include <deque>
+#include <functional>
+
+// Doubles of the platform services. Each install() puts the double in place of the
+// real service and returns it, owned by the platform layer.
+namespace fakes {
+
+// Answers message boxes from a script (or with `fallback` once the script is used up)
+// and records every box asked.
+class MessageBoxes : public platform::MessageBox {
+public:
+    struct Asked {
+        QString prompt;
+        int style;
+        QString title;
+    };
+    static MessageBoxes &install();
+    platform::Answer ask(const QString &prompt, int style, const QString &title) override;
+
+    std::deque<platform::Answer> answers;
+    platform::Answer fallback = platform::Answer::Ok;
+    QList<Asked> asked;
+    std::function<void(const Asked &)> onAsk; // runs while the box is "open"
+};
+
+// A clock moved by hand.
+class Clock : public platform::Clock {
+public:
+    static Clock &install(double start = 1000.0);
+    double seconds() override { return now; }
+    QDateTime dateTime() override { return wallClock; }
+
+    double now = 1000.0;
+    QDateTime wallClock{QDate(2006, 7, 3), QTime(14, 5, 9)};
+};
+
+// A random source that draws from a function of (re-seed count, draw number since
+// that re-seed); by default it cycles through `values`.
+class Random : public platform::Random {
+public:
+    static Random &install();
+    double next() override;
+    void reseed(double reading) override;
+
+    int reseeds = 0;
+    long drawsSinceReseed = 0;
+    QList<double> readings;
+    QList<double> values{0.5};
+    std::function<double(int reseeds, long draw)> script;
+};
+
+// A video player that does nothing by itself; tests set its position and status and
+// raise its notifications.
+class VideoPlayer : public platform::VideoPlayer {
+public:
+    explicit VideoPlayer(QWidget *parent);
+    QWidget *videoWidget() override { return widget; }
+    void play(const QString &file) override { playing = file; }
+    double position() const override { return pos; }
+    int status() const override { return stat; }
+    void stop() override { stopped = true; }
+
+    QWidget *widget;
+    QString playing;
+    double pos = 0;
+    int stat = 0;
+    bool stopped = false;
+};
+
+class VideoPlayers : public platform::VideoPlayers {
+public:
+    static VideoPlayers &install();
+    platform::VideoPlayer *create(QWidget *parent) override;
+
+    bool available = true;
+    VideoPlayer *last = nullptr;
+};
+
+// All of the above at once, as a test's init() wants them.
+void installAll();
+
+} // namespace fakes

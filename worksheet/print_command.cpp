@@ -1,0 +1,3 @@
+#include "board/form2.h"
+
+void Form2::PrintWorksheet_Click() {}
