@@ -40,7 +40,9 @@ double Random::next()
     const long draw = drawsSinceReseed++;
     if (script)
         return script(reseeds, draw);
-    return values.at(int(draw % values.size()));
+    if (!values.isEmpty())
+        return values.at(int(draw % values.size()));
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 
 void Random::reseed(double reading)

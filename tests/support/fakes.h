@@ -7,6 +7,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <random>
 
 // Doubles of the platform services. Each install() puts the double in place of the
 // real service and returns it, owned by the platform layer.
@@ -41,8 +42,9 @@ public:
     QDateTime wallClock{QDate(2006, 7, 3), QTime(14, 5, 9)};
 };
 
-// A random source that draws from a function of (re-seed count, draw number since
-// that re-seed); by default it cycles through `values`.
+// A deterministic random source that records its re-seeds. It draws from `script`
+// (a function of the re-seed count and the draw number since that re-seed) when set,
+// else cycles through `values` when given, else from a fixed-seed generator.
 class Random : public platform::Random {
 public:
     static Random &install();
@@ -52,8 +54,9 @@ public:
     int reseeds = 0;
     long drawsSinceReseed = 0;
     QList<double> readings;
-    QList<double> values{0.5};
+    QList<double> values;
     std::function<double(int reseeds, long draw)> script;
+    std::mt19937 engine{12345};
 };
 
 // A video player that does nothing by itself; tests set its position and status and
