@@ -8,6 +8,7 @@
 #include "platform/video_player.h"
 #include "shell/closing.h"
 #include "shell/form6.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -54,6 +55,9 @@ void Form1::createMenus()
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, command);
     };
+    // The menus keep the desktop's own font and colours, whatever the window uses.
+    menuBar()->setFont(QApplication::font("QMenuBar"));
+    menuBar()->setPalette(QApplication::palette("QMenuBar"));
     fileMenu = menuBar()->addMenu("&File");
     add(fileMenu, "&New Game", QKeySequence("Ctrl+N"), &Form1::Start_Click);
     add(fileMenu, "&Open ", QKeySequence("Ctrl+O"), &Form1::Open_Click);
