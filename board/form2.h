@@ -79,6 +79,7 @@ public:
     void solve_but_Click();
     void Done_but_Click();
     void Solve_it();
+    void solve_and_stop();
     void show_mistakes(const std::array<std::array<QString, 10>, 10> &table);
     void finish_puzzle();
     void compute_score();
