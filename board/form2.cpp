@@ -76,6 +76,29 @@ BoardCell::BoardCell(int index, QWidget *parent) : QLineEdit(parent), index_(ind
     setMaxLength(1);
     setFont(units::font("Arial", 26.25));
     setAutoFillBackground(true);
+    connect(this, &QLineEdit::textChanged, this, &BoardCell::describe);
+    describe();
+}
+
+// What a screen reader says of the cell: "row 3, column 5: given 7", "row 1, column 2: empty".
+void BoardCell::describe()
+{
+    QString state = text();
+    const quint32 back = cell::backColor(*this);
+    if (state.isEmpty())
+        state = "empty";
+    else if (!isEnabled() && back == cell::Given)
+        state = "given " + state;
+    else if (back == cell::Mistake || back == cell::Black)
+        state += ", marked wrong";
+    setAccessibleName(QString("row %1, column %2: %3").arg(cell::rowOf(index_)).arg(cell::columnOf(index_)).arg(state));
+}
+
+void BoardCell::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
+        describe();
+    QLineEdit::changeEvent(event);
 }
 
 bool BoardCell::event(QEvent *event)
