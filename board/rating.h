@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/game_state.h"
+
+namespace platform {
+class Random;
+}
+
+// Rating a finished puzzle and scoring the player. Both are plain functions of their
+// arguments; Form2::compute_score feeds them the game state.
+namespace rating {
+
+// The candidate total of one greedy sweep over a grid that knows only the rating's
+// own 30 cells of `solution`: the sum, over every cell the sweep fills, of the digits
+// that its row and column still allow.
+int candidate_total(const game::Grid &solution);
+
+// 0.05 for every unit between the total and 80, at most 0.99.
+double difficulty_of(int total);
+
+// The difficulty of the puzzle whose solution is `solution`, from 0 to 0.99.
+double rate_difficulty(const game::Grid &solution);
+
+// The score out of 100 for a puzzle of `difficulty` finished in `elapsed` seconds
+// with `hints` hints. A value off the scale is replaced by a random one from 40 to 89.
+int compute_score(double difficulty, int hints, double elapsed, platform::Random &random);
+
+} // namespace rating
