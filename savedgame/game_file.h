@@ -1,0 +1,60 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The saved game file: plain ASCII text, one value per line.
+//
+// The current layout has 163 lines, each ended by CR LF: the time value (30000 plus
+// the clock reading in whole seconds), the 81 solution digits 1..9, then the 81 cell
+// codes, both blocks in cell order (row 1 left to right, then row 2, ...).
+//
+// A cell code is the cell's digit (0 when empty), plus 10 on the given colour (givens
+// and hints) or plus 20 on the mistake colour (entries marked wrong by Check).
+//
+// The older Version 1.0 layout has 162 lines and no time; its values stand between
+// double quotes (" 5" for a solution digit, "7" for an entry, " 15" for a given 5, and a
+// bare 0 for an empty cell). It is still read, never written. The first value tells
+// the two apart: above 29999 it is a time, otherwise it is the first solution digit.
+//
+// Reading is strict about what the game needs and lenient about the rest: a line may
+// end in LF alone, blanks around a value are ignored, quotes are allowed in either
+// layout, and anything after the last needed line is never looked at.
+namespace game_file {
+
+struct GameRecord {
+    std::array<int, 81> solution{}; // digits 1..9, cell order
+    std::array<int, 81> codes{};    // cell codes 0..29, cell order
+    long long seconds = 0;          // the clock reading; 0 for a Version 1.0 file
+
+    bool operator==(const GameRecord &) const = default;
+};
+
+enum class Layout { Current, Version1 };
+
+struct ReadResult {
+    std::optional<GameRecord> game;
+    Layout layout = Layout::Current;
+    std::string problem; // why the bytes are not a saved game, when `game` is empty
+};
+
+inline constexpr long long time_offset = 30000;
+// The largest clock reading a file holds: its time value still fits 32 bits.
+inline constexpr long long max_seconds = 2147483647 - time_offset;
+// The longest line that can hold a value, line end excluded; longer ones are not values.
+inline constexpr std::size_t max_line = 32;
+// No file with every needed line within max_line needs more bytes than this, so a
+// reader never has to look further.
+inline constexpr std::size_t max_bytes = 163 * (max_line + 2);
+
+// The current layout, byte for byte. A negative reading is stored as 0, since the
+// first value must stay a time.
+std::string write(const GameRecord &game);
+
+// Reads either layout from the start of `bytes`. A code outside 0..29 reads as 0, an
+// empty cell. The solution digits must be 1..9 but are not checked as a grid.
+ReadResult read(std::string_view bytes);
+
+} // namespace game_file

@@ -1,0 +1,358 @@
+// The game file on its own: the current layout written byte for byte, both layouts
+// read back, and every way a file can fail to be a saved game.
+#include "savedgame/game_file.h"
+#include <QtTest>
+
+using game_file::GameRecord;
+using game_file::Layout;
+
+namespace {
+
+constexpr bool isGiven(int row, int column)
+{
+    const bool pattern = row == column || row == 10 - column || (row == 5 && column != 6) || (column == 5 && row != 4);
+    return pattern && !(row == 6 && column == 4);
+}
+
+// The worked example: a game at 00:02:05 whose solution's first row begins 1, 2, 3, 4
+// and whose first row on the board holds a given 1, an empty cell, an entered 3 and
+// an entered 4 marked as a mistake. The 30 givens of the pattern are on the board, and
+// a second marked mistake, an empty one, sits at row 9, column 2.
+GameRecord workedExample()
+{
+    GameRecord g;
+    g.seconds = 125;
+    for (int k = 0; k < 81; ++k) {
+        const int row = k / 9 + 1, column = k % 9 + 1;
+        g.solution[k] = ((row - 1) * 3 + (row - 1) / 3 + (column - 1)) % 9 + 1;
+        g.codes[k] = isGiven(row, column) ? 10 + g.solution[k] : 0;
+    }
+    g.codes[2] = 3;
+    g.codes[3] = 24;
+    g.codes[73] = 20;
+    return g;
+}
+
+// The same game as the old version wrote it: quoted values, no time, and marked
+// entries stored as plain digits.
+std::string version1Bytes(const GameRecord &g)
+{
+    std::string out;
+    const auto value = [&out](const char *open, int number, const char *close) {
+        out += open;
+        out += std::to_string(number);
+        out += close;
+    };
+    for (int digit : g.solution)
+        value("\" ", digit, "\"\r\n");
+    for (int code : g.codes) {
+        if (code >= 10 && code <= 19)
+            value("\" ", code, "\"\r\n");
+        else if (code % 10 == 0)
+            out += "0\r\n";
+        else
+            value("\"", code % 10, "\"\r\n");
+    }
+    return out;
+}
+
+QByteArray line(const std::string &bytes, int number)
+{
+    qsizetype start = 0;
+    const QByteArray all = QByteArray::fromStdString(bytes);
+    for (int n = 1; n < number; ++n)
+        start = all.indexOf('\n', start) + 1;
+    return all.mid(start, all.indexOf('\n', start) + 1 - start);
+}
+
+std::string withLine(std::string bytes, int number, const std::string &replacement)
+{
+    std::size_t start = 0;
+    for (int n = 1; n < number; ++n)
+        start = bytes.find('\n', start) + 1;
+    const std::size_t end = bytes.find('\n', start) + 1;
+    return bytes.replace(start, end - start, replacement);
+}
+
+std::string firstLines(const std::string &bytes, int count)
+{
+    std::size_t end = 0;
+    for (int n = 0; n < count; ++n)
+        end = bytes.find('\n', end) + 1;
+    return bytes.substr(0, end);
+}
+
+std::string lfOnly(std::string bytes)
+{
+    std::erase(bytes, '\r');
+    return bytes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(GameRecord)
+
+class tst_GameFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheWorkedExample_data();
+    void writesTheWorkedExample();
+    void fileSize_data();
+    void fileSize();
+    void writesTimeAsThirtyThousandPlusReading_data();
+    void writesTimeAsThirtyThousandPlusReading();
+    void version1FixtureMatchesTheWorkedExample_data();
+    void version1FixtureMatchesTheWorkedExample();
+    void readsBothLayouts_data();
+    void readsBothLayouts();
+    void roundTrip();
+    void rejectsMalformedFiles_data();
+    void rejectsMalformedFiles();
+    void needsNoMoreThanMaxBytes();
+};
+
+void tst_GameFile::writesTheWorkedExample_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("time 30125") << 1 << QByteArray("33 30 31 32 35 0D 0A");
+    QTest::newRow("solution r1c1") << 2 << QByteArray("31 0D 0A");
+    QTest::newRow("solution r1c2") << 3 << QByteArray("32 0D 0A");
+    QTest::newRow("solution r1c3") << 4 << QByteArray("33 0D 0A");
+    QTest::newRow("solution r1c4") << 5 << QByteArray("34 0D 0A");
+    QTest::newRow("given 1") << 83 << QByteArray("31 31 0D 0A");
+    QTest::newRow("empty") << 84 << QByteArray("30 0D 0A");
+    QTest::newRow("entered 3") << 85 << QByteArray("33 0D 0A");
+    QTest::newRow("4 marked wrong") << 86 << QByteArray("32 34 0D 0A");
+    QTest::newRow("empty marked wrong") << 82 + 74 << QByteArray("32 30 0D 0A");
+    QTest::newRow("last line") << 163 << QByteArray("31 38 0D 0A"); // given 8 at row 9, column 9
+}
+
+void tst_GameFile::writesTheWorkedExample()
+{
+    QFETCH(int, number);
+    QFETCH(QByteArray, hex);
+    const std::string bytes = game_file::write(workedExample());
+    QCOMPARE(line(bytes, number).toHex(' ').toUpper(), hex);
+    QCOMPARE(std::count(bytes.begin(), bytes.end(), '\n'), 163);
+    QCOMPARE(std::count(bytes.begin(), bytes.end(), '\r'), 163);
+    QVERIFY(bytes.ends_with("\r\n"));
+}
+
+void tst_GameFile::fileSize_data()
+{
+    QTest::addColumn<GameRecord>("game");
+    QTest::addColumn<int>("size");
+    GameRecord blank;
+    blank.solution.fill(5);
+    QTest::newRow("all open") << blank << 493;
+    QTest::newRow("30 givens, 2 marked") << workedExample() << 525;
+    GameRecord solved = workedExample();
+    for (int k = 0; k < 81; ++k)
+        solved.codes[k] = 10 + solved.solution[k];
+    QTest::newRow("solved") << solved << 493 + 81;
+}
+
+void tst_GameFile::fileSize()
+{
+    QFETCH(GameRecord, game);
+    QFETCH(int, size);
+    QCOMPARE(int(game_file::write(game).size()), size);
+}
+
+void tst_GameFile::writesTimeAsThirtyThousandPlusReading_data()
+{
+    QTest::addColumn<long long>("seconds");
+    QTest::addColumn<QByteArray>("first");
+    QTest::newRow("zero") << 0LL << QByteArray("30000\r\n");
+    QTest::newRow("opened at 10:00, two minutes more") << 720LL << QByteArray("30720\r\n");
+    QTest::newRow("past 16 bits") << 40000LL << QByteArray("70000\r\n");
+    QTest::newRow("below zero stays a time") << -5LL << QByteArray("30000\r\n");
+}
+
+void tst_GameFile::writesTimeAsThirtyThousandPlusReading()
+{
+    QFETCH(long long, seconds);
+    QFETCH(QByteArray, first);
+    GameRecord g = workedExample();
+    g.seconds = seconds;
+    QCOMPARE(line(game_file::write(g), 1), first);
+}
+
+void tst_GameFile::version1FixtureMatchesTheWorkedExample_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("solution r1c1") << 1 << QByteArray("22 20 31 22 0D 0A");
+    QTest::newRow("solution r1c2") << 2 << QByteArray("22 20 32 22 0D 0A");
+    QTest::newRow("given 1") << 82 << QByteArray("22 20 31 31 22 0D 0A");
+    QTest::newRow("empty") << 83 << QByteArray("30 0D 0A");
+    QTest::newRow("entered 3") << 84 << QByteArray("22 33 22 0D 0A");
+    QTest::newRow("entered 4, mark not stored") << 85 << QByteArray("22 34 22 0D 0A");
+}
+
+void tst_GameFile::version1FixtureMatchesTheWorkedExample()
+{
+    QFETCH(int, number);
+    QFETCH(QByteArray, hex);
+    QCOMPARE(line(version1Bytes(workedExample()), number).toHex(' ').toUpper(), hex);
+}
+
+void tst_GameFile::readsBothLayouts_data()
+{
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<GameRecord>("expected");
+    QTest::addColumn<Layout>("layout");
+
+    const GameRecord example = workedExample();
+    const std::string current = game_file::write(example);
+    GameRecord old = example;
+    old.seconds = 0;
+    old.codes[3] = 4;
+    old.codes[73] = 0;
+
+    QTest::newRow("current") << current << example << Layout::Current;
+    QTest::newRow("current, LF line ends") << lfOnly(current) << example << Layout::Current;
+    QTest::newRow("current, anything after line 163 ignored") << current + "not a game\r\n\0\xff" << example
+                                                              << Layout::Current;
+    QTest::newRow("version 1.0") << version1Bytes(example) << old << Layout::Version1;
+    QTest::newRow("version 1.0, LF line ends") << lfOnly(version1Bytes(example)) << old << Layout::Version1;
+
+    GameRecord atZero = example;
+    atZero.seconds = 0;
+    QTest::newRow("30000 is a time, not a digit") << withLine(current, 1, "30000\r\n") << atZero << Layout::Current;
+
+    QTest::newRow("blanks and quotes around values")
+        << withLine(withLine(withLine(current, 1, " 30125\t\r\n"), 2, "\" 1\"\r\n"), 86, "\"24\"\r\n") << example
+        << Layout::Current;
+
+    GameRecord outside = example;
+    outside.codes[5] = 0;
+    outside.codes[6] = 0;
+    outside.codes[7] = 0;
+    QTest::newRow("codes outside 0..29 read as empty cells")
+        << withLine(withLine(withLine(current, 88, "-1\r\n"), 89, "30\r\n"), 90, "99999999999999999999\r\n")
+        << outside << Layout::Current;
+
+    GameRecord notAGrid = example;
+    notAGrid.solution.fill(7);
+    std::string sevens = firstLines(current, 1);
+    for (int k = 0; k < 81; ++k)
+        sevens += "7\r\n";
+    sevens += current.substr(firstLines(current, 82).size());
+    QTest::newRow("a solution that is no grid is taken as it is") << sevens << notAGrid << Layout::Current;
+
+    GameRecord longest = example;
+    longest.seconds = game_file::max_seconds;
+    QTest::newRow("longest time") << withLine(current, 1, "2147483647\r\n") << longest << Layout::Current;
+}
+
+void tst_GameFile::readsBothLayouts()
+{
+    QFETCH(std::string, bytes);
+    QFETCH(GameRecord, expected);
+    QFETCH(Layout, layout);
+    const game_file::ReadResult r = game_file::read(bytes);
+    QVERIFY2(r.game, r.problem.c_str());
+    QCOMPARE(r.layout, layout);
+    QCOMPARE(r.game->seconds, expected.seconds);
+    QCOMPARE(r.game->solution, expected.solution);
+    QCOMPARE(r.game->codes, expected.codes);
+}
+
+void tst_GameFile::roundTrip()
+{
+    QRandomGenerator random(4);
+    for (int n = 0; n < 50; ++n) {
+        GameRecord g;
+        for (int k = 0; k < 81; ++k) {
+            g.solution[k] = random.bounded(1, 10);
+            g.codes[k] = random.bounded(0, 30);
+        }
+        g.seconds = random.bounded(0, 100000);
+        const game_file::ReadResult r = game_file::read(game_file::write(g));
+        QVERIFY2(r.game, r.problem.c_str());
+        QVERIFY(*r.game == g);
+    }
+}
+
+void tst_GameFile::rejectsMalformedFiles_data()
+{
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<QString>("problem");
+
+    const std::string current = game_file::write(workedExample());
+    const std::string old = version1Bytes(workedExample());
+    QTest::newRow("empty") << std::string() << "The file is empty.";
+    QTest::newRow("time only") << firstLines(current, 1)
+                               << "The file ends after line 1, but a saved game has 163 lines.";
+    QTest::newRow("cut in the cell codes") << firstLines(current, 100)
+                                           << "The file ends after line 100, but a saved game has 163 lines.";
+    QTest::newRow("last line end missing") << current.substr(0, current.size() - 2)
+                                           << "The file ends in the middle of line 163, but a saved game has 163 lines.";
+    QTest::newRow("cut in the last value") << current.substr(0, current.size() - 3)
+                                           << "The file ends in the middle of line 163, but a saved game has 163 lines.";
+    QTest::newRow("version 1.0 cut") << firstLines(old, 161)
+                                     << "The file ends after line 161, but a saved game has 162 lines.";
+    QTest::newRow("word for a digit") << withLine(current, 5, "four\r\n")
+                                      << "Line 5 holds \"four\", which is not a number.";
+    QTest::newRow("word for a code") << withLine(current, 120, "x\r\n") << "Line 120 holds \"x\", which is not a number.";
+    QTest::newRow("blank line") << withLine(current, 3, "\r\n") << "Line 3 does not hold a number.";
+    QTest::newRow("two numbers on a line") << withLine(current, 7, "1 2\r\n")
+                                           << "Line 7 holds \"1 2\", which is not a number.";
+    QTest::newRow("unclosed quote") << withLine(old, 2, "\" 2\r\n") << "Line 2 holds \"\" 2\", which is not a number.";
+    QTest::newRow("binary") << std::string("\x7f\x45\x4c\x46\x02\x01\x01\0\0\0\n", 11) << "Line 1 does not hold a number.";
+    QTest::newRow("nothing but NUL bytes") << std::string(3000, '\0') << "Line 1 does not hold a number.";
+    QTest::newRow("number too long for a line") << withLine(current, 2, std::string(40, '1') + "\r\n")
+                                                << "Line 2 does not hold a number.";
+    QTest::newRow("CR alone ends no line") << std::string("30125\r1\r2\r3\r4\r5\r6\r7\r8\r9\r1\r2\r3\r4\r5\r6\r7\r")
+                                           << "Line 1 does not hold a number.";
+    QTest::newRow("solution digit 0") << withLine(current, 2, "0\r\n")
+                                      << "Line 2 holds the solution digit 0, but solution digits are 1 to 9.";
+    QTest::newRow("solution digit 10") << withLine(current, 82, "10\r\n")
+                                       << "Line 82 holds the solution digit 10, but solution digits are 1 to 9.";
+    QTest::newRow("version 1.0 digit 12") << withLine(old, 40, "\" 12\"\r\n")
+                                          << "Line 40 holds the solution digit 12, but solution digits are 1 to 9.";
+    QTest::newRow("first value neither time nor digit")
+        << withLine(current, 1, "500\r\n")
+        << "Line 1 holds 500, which is neither a time value (30000 or more) nor a solution digit 1 to 9.";
+    QTest::newRow("negative first value")
+        << withLine(current, 1, "-3\r\n")
+        << "Line 1 holds -3, which is neither a time value (30000 or more) nor a solution digit 1 to 9.";
+    QTest::newRow("time past what a clock holds")
+        << withLine(current, 1, "2147483648\r\n")
+        << "Line 1 holds the time value 2147483648, which is more than a game clock can hold.";
+}
+
+void tst_GameFile::rejectsMalformedFiles()
+{
+    QFETCH(std::string, bytes);
+    QFETCH(QString, problem);
+    const game_file::ReadResult r = game_file::read(bytes);
+    QVERIFY(!r.game);
+    QCOMPARE(QString::fromStdString(r.problem), problem);
+}
+
+// The file routine reads only max_bytes: any game whose lines are as long as a value
+// line may be must fit in them.
+void tst_GameFile::needsNoMoreThanMaxBytes()
+{
+    std::string padded;
+    const std::string wide(game_file::max_line - 5, ' ');
+    for (int n = 0; n < 163; ++n)
+        padded += wide + (n == 0 ? "30125" : "    1") + "\r\n";
+    QCOMPARE(padded.size(), game_file::max_bytes);
+    const game_file::ReadResult r = game_file::read(padded);
+    QVERIFY2(r.game, r.problem.c_str());
+    QCOMPARE(r.game->seconds, 125);
+
+    // One character more on the last line is no value, even when the rest is cut off.
+    const std::string longer = padded.substr(0, padded.size() - 2) + "11\r\n";
+    QCOMPARE(game_file::read(std::string_view(longer).substr(0, game_file::max_bytes)).problem,
+             std::string("Line 163 does not hold a number."));
+}
+
+QTEST_APPLESS_MAIN(tst_GameFile)
+#include "tst_game_file.moc"
