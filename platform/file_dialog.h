@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/service.h"
+#include <QString>
+
+namespace platform {
+
+// The common Open and Save dialogs. A filter such as "SKU Files (*.sku)" and an initial
+// file name go in; the chosen full path comes back, or an empty string when the player
+// cancels.
+class FileDialog {
+public:
+    virtual ~FileDialog() = default;
+    virtual QString openFile(const QString &filter, const QString &initialName) = 0;
+    virtual QString saveFile(const QString &filter, const QString &initialName) = 0;
+};
+
+inline QString openFileName(const QString &filter, const QString &initialName = QString())
+{
+    return Service<FileDialog>::get().openFile(filter, initialName);
+}
+
+inline QString saveFileName(const QString &filter, const QString &initialName)
+{
+    return Service<FileDialog>::get().saveFile(filter, initialName);
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#include "fake_file_dialog.h"
+
+namespace fakes {
+
+FileDialogs &FileDialogs::install()
+{
+    auto instance = std::make_unique<FileDialogs>();
+    FileDialogs &ref = *instance;
+    platform::Service<platform::FileDialog>::install(std::move(instance));
+    return ref;
+}
+
+QString FileDialogs::openFile(const QString &filter, const QString &initialName)
+{
+    return answer(Open, filter, initialName);
+}
+
+QString FileDialogs::saveFile(const QString &filter, const QString &initialName)
+{
+    return answer(Save, filter, initialName);
+}
+
+QString FileDialogs::answer(Kind kind, const QString &filter, const QString &initialName)
+{
+    asked.append({kind, filter, initialName});
+    if (answers.empty())
+        return QString();
+    const QString a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+} // namespace fakes
