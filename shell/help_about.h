@@ -1,0 +1,28 @@
+#pragma once
+#include <QDialog>
+
+class HelpLabel;
+class QLabel;
+class QPushButton;
+
+// The about box: the logo, the version, and links to the support address and the
+// product's web page. OK, Enter and Esc close it.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    frmAbout();
+
+    QLabel *picIcon = nullptr;
+    HelpLabel *Label1_0 = nullptr; // the version
+    HelpLabel *Label1_7 = nullptr; // "Email:"
+    HelpLabel *Email1 = nullptr;
+    HelpLabel *website1 = nullptr;
+    QPushButton *cmdOK = nullptr;
+
+    void website();
+    void Email();
+
+    // The addresses the links open, as set when the game was built.
+    static QString websiteAddress();
+    static QString emailLink();
+};

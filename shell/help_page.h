@@ -1,0 +1,80 @@
+#pragma once
+#include "platform/lazy_window.h"
+#include <QLabel>
+#include <QWidget>
+
+// A label of the help windows: white text on a transparent background that turns a
+// click into clicked(). Its caption is the text as the page put it together, with
+// carriage returns as line breaks; the label shows each of them as a new line.
+class HelpLabel : public QLabel {
+    Q_OBJECT
+public:
+    HelpLabel(const QString &caption, const QFont &font, QWidget *parent);
+    void setCaption(const QString &caption);
+    QString caption() const { return caption_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString caption_;
+};
+
+// The common look of the rules, tutorial and history pages: a fixed window over the
+// dark background of large digits, with the orange bar and its two circles at the
+// bottom. The bar sits behind the page's "Return" label.
+class HelpPage : public QWidget {
+    Q_OBJECT
+public:
+    QRect Shape1; // the bar
+    QRect Shape2; // the circle boxes left and right of it
+    QRect Shape3;
+
+protected:
+    HelpPage(const QString &caption, int barLeft, int circleLeft, int circleRight);
+    // Places are in twips.
+    HelpLabel *addLabel(const QString &caption, const QFont &font, int left, int top, int width, int height);
+    // A picture box; `border` gives it a single sunken edge inside its place, and
+    // its picture then fills the contentsRect().
+    QLabel *addPicture(int left, int top, int width, int height, bool border);
+
+    void paintEvent(QPaintEvent *) override;
+};
+
+namespace help_font {
+QFont heading(); // Arial Narrow 14.25
+QFont link();    // Arial Narrow 12, for "back" and "forward"
+QFont body();    // Arial 12
+} // namespace help_font
+
+// Shows window W, building it (and running its load) if it is not open; an open
+// window is only brought to the front, so there is never a second copy.
+template <class W>
+W &show_help()
+{
+    auto &slot = platform::windowSlot<W>();
+    // A window closed during this event is gone although it is not deleted yet.
+    if (slot && !slot->testAttribute(Qt::WA_DeleteOnClose))
+        slot = nullptr;
+    if (W *open = slot.data()) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return *open;
+    }
+    W &w = platform::window<W>();
+    w.show();
+    return w;
+}
+
+// Closes window W if it is open.
+template <class W>
+void close_help()
+{
+    W *w = platform::existingWindow<W>();
+    if (w && w->isVisible())
+        w->close();
+}
