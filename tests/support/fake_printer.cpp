@@ -1,0 +1,27 @@
+#include "fake_printer.h"
+#include "platform/units.h"
+#include <QPainter>
+
+namespace fakes {
+
+Printer &Printer::install()
+{
+    auto instance = std::make_unique<Printer>();
+    Printer &ref = *instance;
+    platform::Service<platform::Printer>::install(std::move(instance));
+    return ref;
+}
+
+void Printer::print(const platform::Sheet &sheet)
+{
+    QImage image(units::twipsSize(sheet.size.width(), sheet.size.height()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::drawSheet(painter, sheet, image.rect(), 96);
+    painter.end();
+    sheets.append({sheet.name, image});
+    if (onPrint)
+        onPrint(sheets.last());
+}
+
+} // namespace fakes

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/printer.h"
+#include <QImage>
+#include <QList>
+#include <functional>
+
+namespace fakes {
+
+// A printer that keeps each sheet as an image, one pixel to 15 twips (96 dots per inch).
+class Printer : public platform::Printer {
+public:
+    struct Printed {
+        QString name;
+        QImage image;
+    };
+    static Printer &install();
+    void print(const platform::Sheet &sheet) override;
+
+    QList<Printed> sheets;
+    std::function<void(const Printed &)> onPrint; // runs as each sheet comes out
+};
+
+} // namespace fakes
