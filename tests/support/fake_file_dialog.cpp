@@ -23,6 +23,8 @@ QString FileDialogs::saveFile(const QString &filter, const QString &initialName)
 QString FileDialogs::answer(Kind kind, const QString &filter, const QString &initialName)
 {
     asked.append({kind, filter, initialName});
+    if (onAsk)
+        onAsk(asked.last());
     if (answers.empty())
         return QString();
     const QString a = answers.front();

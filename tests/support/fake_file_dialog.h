@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
 
 namespace fakes {
 
@@ -22,6 +23,7 @@ public:
 
     std::deque<QString> answers;
     QList<Asked> asked;
+    std::function<void(const Asked &)> onAsk; // runs while the dialog is "open"
 
 private:
     QString answer(Kind kind, const QString &filter, const QString &initialName);
