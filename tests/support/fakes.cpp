@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "fake_file_dialog.h"
 #include <QWidget>
 
 namespace fakes {
@@ -68,6 +69,7 @@ void installAll()
     Clock::install();
     Random::install();
     VideoPlayers::install();
+    FileDialogs::install();
 }
 
 } // namespace fakes
