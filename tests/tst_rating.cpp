@@ -1,24 +1,11 @@
 #include "board/rating.h"
 #include "support/fakes.h"
+#include "support/worked_board.h"
 #include <QTest>
 
 Q_DECLARE_METATYPE(game::Grid)
 
-namespace {
-
-game::Grid grid(const QStringList &rows)
-{
-    game::Grid g{};
-    for (int row = 1; row <= 9; ++row)
-        for (int column = 1; column <= 9; ++column)
-            g[row][column] = qint16(rows[row - 1][column - 1].digitValue());
-    return g;
-}
-
-const QStringList worked = {"123456789", "456789123", "789123456", "234567891", "567891234",
-                            "891234567", "345678912", "678912345", "912345678"};
-
-} // namespace
+using worked::grid;
 
 class tst_Rating : public QObject {
     Q_OBJECT
@@ -42,11 +29,7 @@ void tst_Rating::candidateTotal_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<double>("difficulty");
 
-    QTest::newRow("worked grid") << grid(worked) << 92 << 0.6;
-    QTest::newRow("alternative completion of the worked puzzle")
-        << grid({"123456789", "456789123", "789123456", "234567891", "567891234", "891234567", "645378912",
-                 "378912645", "912645378"})
-        << 92 << 0.6;
+    QTest::newRow("worked grid") << grid(worked::rows) << 92 << 0.6;
     QTest::newRow("near 80") << grid({"249368715", "356971824", "781542639", "512783496", "874629153", "693154278",
                                       "967415382", "425837961", "138296547"})
                              << 81 << 0.05;

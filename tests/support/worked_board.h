@@ -1,0 +1,62 @@
+#pragma once
+#include "board/form2.h"
+#include "engine/cell.h"
+#include "engine/game_state.h"
+#include <QList>
+#include <QStringList>
+
+// A known solution grid and ways to put entries on a board laid from it.
+namespace worked {
+
+inline game::Grid grid(const QStringList &rows)
+{
+    game::Grid g{};
+    for (int row = 1; row <= 9; ++row)
+        for (int column = 1; column <= 9; ++column)
+            g[row][column] = qint16(rows[row - 1][column - 1].digitValue());
+    return g;
+}
+
+// Each row is the one above shifted by three, or by one at a band's edge.
+inline const QStringList rows = {"123456789", "456789123", "789123456", "234567891", "567891234",
+                                 "891234567", "345678912", "678912345", "912345678"};
+
+// Another completion of the same 30 givens: rows 7 to 9 swap 3 with 6 in places.
+inline const QStringList alternative = {"123456789", "456789123", "789123456", "234567891", "567891234",
+                                        "891234567", "645378912", "378912645", "912645378"};
+
+inline int digitAt(const game::Grid &g, int k) { return g[cell::rowOf(k)][cell::columnOf(k)]; }
+inline QString textAt(const game::Grid &g, int k) { return cell::digit(digitAt(g, k)); }
+// A digit that is wrong for cell k of game::solution.
+inline QString wrongAt(int k) { return cell::digit(digitAt(game::solution, k) % 9 + 1); }
+
+// The cells a player can type in, in cell order.
+inline QList<int> openCells(const Form2 &board)
+{
+    QList<int> open;
+    for (int k = 0; k < 81; ++k)
+        if (board.Number[k]->isEnabled())
+            open.append(k);
+    return open;
+}
+
+// Fills every open cell with its digit of `g`.
+inline void fill(Form2 &board, const game::Grid &g)
+{
+    for (int k : openCells(board))
+        board.Number[k]->setText(textAt(g, k));
+}
+
+// Fills the open cells from game::solution, then makes the first `blanks` of them
+// empty and the last `wrong` of them wrong.
+inline void enter(Form2 &board, int wrong, int blanks)
+{
+    const QList<int> open = openCells(board);
+    fill(board, game::solution);
+    for (int i = 0; i < blanks; ++i)
+        board.Number[open[i]]->setText("");
+    for (int i = open.size() - wrong; i < open.size(); ++i)
+        board.Number[open[i]]->setText(wrongAt(open[i]));
+}
+
+} // namespace worked
