@@ -177,6 +177,8 @@ void tst_worksheet::printCommand()
     QVERIFY(form2().isVisible());
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.windowModality(), Qt::NonModal);
+    QVERIFY(dialog.isEnabled());
+    QCOMPARE(dialog.windowHandle()->transientParent(), form2().windowHandle());
     QVERIFY(!game::print_puzzle);
     QVERIFY(!game::print_solution);
     const printable *page = existingPrintable();

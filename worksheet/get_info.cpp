@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 using units::twipsRect;
 
@@ -37,9 +38,12 @@ void EntryBox::mousePressEvent(QMouseEvent *event)
 
 void EntryBox::focusInEvent(QFocusEvent *event)
 {
+    const Qt::FocusReason reason = event->reason();
     QLineEdit::focusInEvent(event);
-    deselect();
-    end(false);
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+        deselect();
+        end(false);
+    }
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -121,6 +125,12 @@ Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
 
     if (const QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
+    // The dialog has no parent widget, or it would be disabled with the board, but it
+    // stays in front of the board that waits for it.
+    if (const Form2 *board = existingForm2(); board && board->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(board->windowHandle());
+    }
 
     game::print_puzzle = false;
     game::print_solution = false;
