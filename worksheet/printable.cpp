@@ -29,7 +29,6 @@ QString solutionDateLine(const QDateTime &when)
 
 namespace {
 
-// The page is printed on paper, so it is black on white whatever the desktop's colours.
 constexpr quint32 NoticeGrey = 0x00C0C0C0;
 constexpr int NoticePadding = 90; // twips of grey around the notice's text
 constexpr int CellBorder = 15;    // twips; the overlap of neighbouring cells
@@ -70,7 +69,9 @@ void drawCell(QPainter &painter, const QLineEdit &field, const QRect &box)
     drawText(painter, box, field.font(), Qt::AlignCenter, field.text());
 }
 
-void paintBlackOnWhite(QWidget &w, const QColor &background)
+// The page is printed on paper, so its elements are black on their own background
+// whatever the desktop's colours.
+void usePaperColours(QWidget &w, const QColor &background)
 {
     QPalette p = w.palette();
     for (auto role : {QPalette::Window, QPalette::Base})
@@ -88,7 +89,7 @@ printable::printable() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sudoku Tessaro worksheet");
     setFixedSize(units::twipsSize(page_layout::page.width(), page_layout::page.height()));
-    paintBlackOnWhite(*this, Qt::white);
+    usePaperColours(*this, Qt::white);
 
     const auto twipsRect = [](const QRect &r) { return units::twipsRect(r.x(), r.y(), r.width(), r.height()); };
 
@@ -98,7 +99,7 @@ printable::printable() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 
     Shape5 = new QWidget(this);
     Shape5->setGeometry(twipsRect(page_layout::backing));
-    paintBlackOnWhite(*Shape5, Qt::black);
+    usePaperColours(*Shape5, Qt::black);
 
     for (int k = 0; k < 81; ++k) {
         auto *c = new QLineEdit(this);
@@ -106,7 +107,7 @@ printable::printable() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
         c->setAlignment(Qt::AlignCenter);
         c->setMaxLength(1);
         c->setFont(units::font("Arial", 42));
-        paintBlackOnWhite(*c, Qt::white);
+        usePaperColours(*c, Qt::white);
         Number[k] = c;
     }
 
@@ -127,7 +128,7 @@ QLabel *printable::createLabel(const QRect &place, const QFont &font, const QCol
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    paintBlackOnWhite(*label, background);
+    usePaperColours(*label, background);
     return label;
 }
 
