@@ -2,11 +2,36 @@
 #include "platform/lazy_window.h"
 #include "platform/units.h"
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 using units::twipsRect;
+
+namespace {
+
+// Ends a wait once its window has been exposed.
+class ExposeWatch : public QObject {
+public:
+    ExposeWatch(QWindow *window, QEventLoop &loop) : window_(window), loop_(loop) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && window_->isExposed())
+            loop_.quit();
+        return false;
+    }
+
+private:
+    QWindow *window_;
+    QEventLoop &loop_;
+};
+
+} // namespace
 
 Form5 &form5() { return platform::window<Form5>(); }
 
@@ -53,6 +78,22 @@ void Form5::showCentred()
     const QRect around = owner ? owner->frameGeometry() : screen()->availableGeometry();
     move(around.center() - rect().center());
     show();
+    waitUntilExposed();
+}
+
+// Puzzle making runs inside one event, and explicit repaints reach the screen only
+// once the window system has exposed the window. The window system answers a show
+// quickly, but only through the event loop, so wait for that answer here (for no
+// user input, and not for long).
+void Form5::waitUntilExposed()
+{
+    QWindow *window = windowHandle();
+    if (!window || window->isExposed())
+        return;
+    QEventLoop loop;
+    ExposeWatch watch(window, loop);
+    QTimer::singleShot(250, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Form5::paintEvent(QPaintEvent *)

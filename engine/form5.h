@@ -22,6 +22,7 @@ protected:
 
 private:
     QLabel *createLabel(const QString &text, QRect place);
+    void waitUntilExposed();
     int barWidth_ = 1;
 };
 
