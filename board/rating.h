@@ -10,8 +10,8 @@ class Random;
 namespace rating {
 
 // The candidate total of one greedy sweep over a grid that knows only the rating's
-// own 30 cells of `solution`: the sum, over every cell the sweep fills, of the digits
-// that its row and column still allow.
+// own 30 cells of `solution`: for every empty cell the sweep meets, the number of
+// digits its row and column still allow; the highest of them is written in.
 int candidate_total(const game::Grid &solution);
 
 // 0.05 for every unit between the total and 80, at most 0.99.
