@@ -1,0 +1,363 @@
+#include "board/form2.h"
+#include "board/picture_button.h"
+#include "engine/cell.h"
+#include "engine/form5.h"
+#include "engine/game_state.h"
+#include "support/fakes.h"
+#include "support/grids.h"
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QtTest>
+
+using Steps = QStringList;
+
+// The fixed pattern of givens: for each row, its given columns.
+static const QList<QList<int>> givenColumns = {
+    {1, 5, 9}, {2, 5, 8}, {3, 5, 7}, {4, 6}, {1, 2, 3, 4, 5, 7, 8, 9}, {5, 6}, {3, 5, 7}, {2, 5, 8}, {1, 5, 9},
+};
+
+static bool isGiven(int row, int column) { return givenColumns[row - 1].contains(column); }
+
+// The open cells in reading order.
+static QList<int> openCells()
+{
+    QList<int> open;
+    for (int k = 0; k < 81; ++k)
+        if (!isGiven(cell::rowOf(k), cell::columnOf(k)))
+            open.append(k);
+    return open;
+}
+
+// Every cell as a freshly laid board has it: the 30 givens of the pattern in the given
+// colour, disabled, each with its digit of `solution`; the 51 others empty, white and
+// enabled.
+static void verifyFreshBoard(const Form2 &board)
+{
+    int givens = 0;
+    for (int k = 0; k < 81; ++k) {
+        const BoardCell &c = *board.Number[k];
+        const int row = cell::rowOf(k);
+        const int column = cell::columnOf(k);
+        const QByteArray where = QString("cell (%1,%2)").arg(row).arg(column).toLatin1();
+        QVERIFY2(cell::foreColor(c) == cell::Black, where);
+        if (isGiven(row, column)) {
+            ++givens;
+            QVERIFY2(cell::backColor(c) == cell::Given, where);
+            QVERIFY2(!c.isEnabled(), where);
+            QVERIFY2(c.text() == cell::digit(game::solution[row][column]), where);
+        } else {
+            QVERIFY2(cell::backColor(c) == cell::White, where);
+            QVERIFY2(c.isEnabled(), where);
+            QVERIFY2(c.text().isEmpty(), where);
+        }
+    }
+    QCOMPARE(givens, 30);
+}
+
+// Gives cell k the state a hint leaves.
+static void markHint(Form2 &board, int k)
+{
+    BoardCell &c = *board.Number[k];
+    c.setText(cell::digit(game::solution[cell::rowOf(k)][cell::columnOf(k)]));
+    cell::setBackColor(c, cell::Given);
+    c.setEnabled(false);
+}
+
+class tst_Board : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void patternHasThirtyGivens();
+    void boardLoad_data();
+    void boardLoad();
+    void entryRules_data();
+    void entryRules();
+    void programWritesObeyTheDigitRule();
+    void restartKeepsHintCount();
+    void newPuzzleRestartsTheClock_data();
+    void newPuzzleRestartsTheClock();
+    void tabVisitsOpenCellsInReadingOrder();
+    void arrowKeys_data();
+    void arrowKeys();
+
+private:
+    Form2 &openBoard();
+    fakes::Clock *clock = nullptr;
+};
+
+void tst_Board::init()
+{
+    fakes::installAll();
+    clock = &fakes::Clock::install(1000.0);
+    game::solution = grids::known();
+    game::hint_count = 0;
+    game::elapsed_base = 0;
+    game::game_name.clear();
+    game::game_path.clear();
+}
+
+void tst_Board::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Form2 &tst_Board::openBoard()
+{
+    Form2 &board = form2();
+    board.activateWindow();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(&board)); }();
+    return board;
+}
+
+void tst_Board::patternHasThirtyGivens()
+{
+    int givens = 0;
+    for (int row = 1; row <= 9; ++row)
+        for (int column = 1; column <= 9; ++column)
+            givens += isGiven(row, column);
+    QCOMPARE(givens, 30);
+    QVERIFY(!isGiven(6, 4));
+    QVERIFY(!isGiven(4, 5));
+    QVERIFY(!isGiven(5, 6));
+}
+
+void tst_Board::boardLoad_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("window opened") << "open";
+    QTest::newRow("File > Restart after play") << "restart";
+    QTest::newRow("NEW PUZZLE") << "new puzzle";
+    QTest::newRow("File > New Game") << "new game";
+}
+
+void tst_Board::boardLoad()
+{
+    QFETCH(QString, how);
+    Form2 &board = openBoard();
+    if (how == "open") {
+        verifyFreshBoard(board);
+        return;
+    }
+    // Some play: two entries, one of them marked wrong, a hint, and Solve's hidden buttons.
+    QTest::keyClicks(board.Number[cell::index(1, 2)], "4");
+    QTest::keyClicks(board.Number[cell::index(6, 4)], "9");
+    cell::setBackColor(*board.Number[cell::index(6, 4)], cell::Mistake);
+    markHint(board, cell::index(4, 5));
+    board.solve_but->hide();
+    board.Done_but->setEnabled(false);
+    const game::Grid before = game::solution;
+
+    if (how == "restart")
+        board.fileMenu->actions().at(0)->trigger();
+    else if (how == "new puzzle")
+        QTest::mouseClick(board.newpuzzle_but, Qt::LeftButton);
+    else if (how == "new game")
+        QTest::keySequence(&board, QKeySequence("Ctrl+N"));
+
+    QCOMPARE(existingForm2(), &board);
+    for (PictureButton *b : {board.Done_but, board.hint_but, board.check_but, board.solve_but})
+        QVERIFY(b->isVisible() && b->isEnabled());
+    QCOMPARE(game::solution == before, how == "restart");
+    QVERIFY(grids::isComplete(game::solution));
+    verifyFreshBoard(board);
+    QVERIFY(board.isVisible() && board.isEnabled());
+}
+
+void tst_Board::entryRules_data()
+{
+    QTest::addColumn<Steps>("steps"); // text typed, or a named key or action
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("0 into an empty cell") << Steps{"0"} << "";
+    QTest::newRow("a into an empty cell") << Steps{"a"} << "";
+    QTest::newRow("7 into an empty cell") << Steps{"7"} << "7";
+    QTest::newRow("3 into an unselected 7") << Steps{"7", "3"} << "7";
+    QTest::newRow("3 before an unselected 7") << Steps{"7", "Home", "3"} << "7";
+    QTest::newRow("Backspace on 7") << Steps{"7", "Backspace"} << "";
+    QTest::newRow("a on 7") << Steps{"7", "a"} << "";
+    QTest::newRow("blank on 7") << Steps{"7", " "} << "";
+    QTest::newRow("* on 7") << Steps{"7", "*"} << "";
+    QTest::newRow("selected 7 replaced by 3") << Steps{"7", "SelectAll", "3"} << "3";
+    QTest::newRow("selected 7 replaced by 0") << Steps{"7", "SelectAll", "0"} << "";
+    QTest::newRow("selected 7 replaced by a") << Steps{"7", "SelectAll", "a"} << "";
+    QTest::newRow("emptied, then 2") << Steps{"9", "Backspace", "2"} << "2";
+    QTest::newRow("letter then digit") << Steps{"x", "5"} << "5";
+}
+
+void tst_Board::entryRules()
+{
+    QFETCH(Steps, steps);
+    QFETCH(QString, shown);
+    Form2 &board = openBoard();
+    for (int k : {cell::index(1, 2), cell::index(6, 4)}) {
+        BoardCell *c = board.Number[k];
+        c->setFocus();
+        for (const QString &step : steps) {
+            if (step == "SelectAll")
+                c->selectAll();
+            else if (step == "Home")
+                QTest::keyClick(c, Qt::Key_Home);
+            else if (step == "Backspace")
+                QTest::keyClick(c, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(c, step);
+        }
+        QCOMPARE(c->text(), shown);
+        QCOMPARE(cell::backColor(*c), cell::White);
+        QVERIFY(c->isEnabled());
+    }
+}
+
+void tst_Board::programWritesObeyTheDigitRule()
+{
+    Form2 &board = openBoard();
+    BoardCell *c = board.Number[cell::index(2, 3)];
+    for (const char *text : {"0", "x", " ", "-"}) {
+        c->setText(text);
+        QCOMPARE(c->text(), QString());
+    }
+    c->setText("8");
+    QCOMPARE(c->text(), QString("8"));
+}
+
+void tst_Board::restartKeepsHintCount()
+{
+    Form2 &board = openBoard();
+    const int first = cell::index(1, 2);
+    const int second = cell::index(7, 9);
+    markHint(board, first);
+    markHint(board, second);
+    game::hint_count = 2;
+    QTest::keyClicks(board.Number[cell::index(3, 1)], "5");
+
+    board.fileMenu->actions().at(0)->trigger();
+    QCOMPARE(game::hint_count, qint16(2));
+    for (int k : {first, second, cell::index(3, 1)}) {
+        QVERIFY(board.Number[k]->isEnabled());
+        QVERIFY(board.Number[k]->text().isEmpty());
+        QCOMPARE(cell::backColor(*board.Number[k]), cell::White);
+    }
+}
+
+void tst_Board::newPuzzleRestartsTheClock_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("NEW PUZZLE while running") << "button" << "running";
+    QTest::newRow("NEW PUZZLE while paused") << "button" << "paused";
+    QTest::newRow("NEW PUZZLE after Solve stopped the clock") << "button" << "stopped";
+    QTest::newRow("NEW PUZZLE on an opened game") << "button" << "opened";
+    QTest::newRow("File > New Game while running") << "menu" << "running";
+    QTest::newRow("File > New Game after Solve stopped the clock") << "menu" << "stopped";
+}
+
+// The clock shows " Paused " while the puzzle is made, then counts from 00:00:00 at
+// the next tick, with no mouse move or click needed.
+void tst_Board::newPuzzleRestartsTheClock()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, before);
+    Form2 &board = openBoard();
+    game::hint_count = 3;
+    if (before == "opened") {
+        game::game_name = "Tuesday.sku";
+        board.resetClock(5000);
+    }
+    clock->now = 1500.0;
+    board.Timer1_Timer();
+    if (before == "paused") {
+        board.pause_clock();
+    } else if (before == "stopped") {
+        board.pause_clock();
+        game::paused_elapsed = 0;
+    }
+
+    QStringList clockWhileMaking;
+    struct Watch : QObject {
+        Form2 &board;
+        QStringList &seen;
+        Watch(Form2 &b, QStringList &s) : board(b), seen(s) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                seen.append(board.Timelapse->text());
+            return false;
+        }
+    } watch(board, clockWhileMaking);
+    form5().status_bar->installEventFilter(&watch);
+
+    if (how == "button")
+        QTest::mouseClick(board.newpuzzle_but, Qt::LeftButton);
+    else
+        board.fileMenu->actions().at(1)->trigger();
+
+    QVERIFY(!clockWhileMaking.isEmpty());
+    QCOMPARE(clockWhileMaking.first(), QString(" Paused "));
+    QCOMPARE(game::hint_count, qint16(0));
+    QCOMPARE(game::game_name, QString());
+    QCOMPARE(game::elapsed_base, qint64(0));
+    QVERIFY(!game::clock_paused);
+    QCOMPARE(game::paused_elapsed, 0.0);
+    QTRY_COMPARE(board.Timelapse->text(), QString("00:00:00"));
+    clock->now += 2.5;
+    board.Timer1_Timer();
+    QCOMPARE(board.Timelapse->text(), QString("00:00:02"));
+}
+
+void tst_Board::tabVisitsOpenCellsInReadingOrder()
+{
+    Form2 &board = openBoard();
+    const QList<int> open = openCells();
+    board.Number[open.first()]->setFocus();
+    QList<int> visited{open.first()};
+    for (int n = 1; n < open.size(); ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const auto *c = qobject_cast<BoardCell *>(QApplication::focusWidget());
+        QVERIFY2(c, "Tab left the board before every open cell was visited");
+        visited.append(c->index());
+    }
+    QCOMPARE(visited, open);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), board.Number[open.at(open.size() - 2)]);
+}
+
+void tst_Board::arrowKeys_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    const auto at = [](int row, int column) { return cell::index(row, column); };
+    QTest::newRow("right to the next cell") << at(1, 2) << int(Qt::Key_Right) << at(1, 3);
+    QTest::newRow("right over a given") << at(1, 4) << int(Qt::Key_Right) << at(1, 6);
+    QTest::newRow("down over a given") << at(1, 2) << int(Qt::Key_Down) << at(3, 2);
+    QTest::newRow("up over two givens") << at(6, 4) << int(Qt::Key_Up) << at(3, 4);
+    QTest::newRow("left over four givens") << at(5, 6) << int(Qt::Key_Left) << at(5, 6);
+    QTest::newRow("up at the top edge") << at(1, 2) << int(Qt::Key_Up) << at(1, 2);
+    QTest::newRow("right to a given at the edge") << at(1, 8) << int(Qt::Key_Right) << at(1, 8);
+    QTest::newRow("down at the bottom edge") << at(9, 2) << int(Qt::Key_Down) << at(9, 2);
+    QTest::newRow("left to the first column") << at(2, 3) << int(Qt::Key_Left) << at(2, 1);
+}
+
+void tst_Board::arrowKeys()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    Form2 &board = openBoard();
+    QTest::keyClicks(board.Number[to], "6");
+    board.Number[from]->setFocus();
+    QTest::keyClick(board.Number[from], Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), board.Number[to]);
+    // The digit of the cell moved to is selected, so the next digit typed replaces it.
+    QTest::keyClicks(board.Number[to], "2");
+    QCOMPARE(board.Number[to]->text(), QString(from == to ? "6" : "2"));
+}
+
+QTEST_MAIN(tst_Board)
+#include "tst_board.moc"
