@@ -70,20 +70,18 @@ void Form1::createMenus()
 }
 
 // Start-up: the intro plays first and shows this window when it ends. Without a
-// video player, this window is shown at once.
+// video player, or with the clip already at its end, this window is shown at once.
 void Form1::startUp()
 {
     Form6 &intro = form6();
-    if (!intro.MediaPlayer1 || intro.finished()) {
+    if (!intro.MediaPlayer1 || intro.finished() || intro.MediaPlayer1->position() == 12.2) {
         intro.closeIntro();
         return;
     }
-    if (intro.MediaPlayer1->position() != 12.2) {
-        hide();
-        setEnabled(false);
-        intro.show();
-        intro.setEnabled(true);
-    }
+    hide();
+    setEnabled(false);
+    intro.show();
+    intro.setEnabled(true);
     repaint();
 }
 
