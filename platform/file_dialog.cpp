@@ -1,6 +1,7 @@
 #include "platform/file_dialog.h"
 #include <QApplication>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace platform {
 namespace {
@@ -13,8 +14,16 @@ public:
     }
     QString saveFile(const QString &filter, const QString &initialName) override
     {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"), initialName,
-                                            filter);
+        QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Save As"), initialName, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without an extension gets the filter's, before the dialog asks
+        // whether to replace a file of that name.
+        static const QRegularExpression extension(QStringLiteral(R"(\*\.(\w+))"));
+        if (const QRegularExpressionMatch m = extension.match(filter); m.hasMatch())
+            dialog.setDefaultSuffix(m.captured(1));
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        return dialog.selectedFiles().value(0);
     }
 };
 
