@@ -1,0 +1,654 @@
+// Saving and opening games through the File menus, with the board, the clock and the
+// names of the game around them.
+#include "board/form2.h"
+#include "board/picture_button.h"
+#include "clock/game_clock.h"
+#include "engine/cell.h"
+#include "engine/game_state.h"
+#include "savedgame/game_file.h"
+#include "savedgame/save_open_commands.h"
+#include "shell/form1.h"
+#include "support/fake_file_dialog.h"
+#include "support/fakes.h"
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using game_file::GameRecord;
+
+namespace {
+
+int gridDigit(int row, int column) { return ((row - 1) * 3 + (row - 1) / 3 + (column - 1)) % 9 + 1; }
+
+game::Grid grid()
+{
+    game::Grid g{};
+    for (int row = 1; row <= 9; ++row)
+        for (int column = 1; column <= 9; ++column)
+            g[row][column] = qint16(gridDigit(row, column));
+    return g;
+}
+
+// A game as a file holds it: the grid above, with `codes` on the board.
+GameRecord record(std::array<int, 81> codes, long long seconds)
+{
+    GameRecord g;
+    for (int k = 0; k < 81; ++k)
+        g.solution[k] = gridDigit(cell::rowOf(k), cell::columnOf(k));
+    g.codes = codes;
+    g.seconds = seconds;
+    return g;
+}
+
+// The codes of a freshly laid board: the 30 givens of the pattern.
+std::array<int, 81> freshCodes(const Form2 &board)
+{
+    std::array<int, 81> codes{};
+    for (int k = 0; k < 81; ++k)
+        codes[k] = board.Number[k]->isEnabled() ? 0 : 10 + gridDigit(cell::rowOf(k), cell::columnOf(k));
+    return codes;
+}
+
+void setCell(Form2 &board, int k, const QString &text, quint32 back)
+{
+    BoardCell &c = *board.Number[k];
+    c.setText(text);
+    cell::setBackColor(c, back);
+}
+
+void trigger(QMenu *menu, const QString &caption)
+{
+    for (QAction *a : menu->actions())
+        if (a->text() == caption) {
+            a->trigger();
+            return;
+        }
+    QFAIL(qPrintable("no menu item " + caption));
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray bytesOf(const GameRecord &g) { return QByteArray::fromStdString(game_file::write(g)); }
+
+struct CellState {
+    QString text;
+    quint32 back;
+    quint32 fore;
+    bool enabled;
+    bool operator==(const CellState &) const = default;
+};
+
+// Everything an Open may change.
+struct Snapshot {
+    game::Grid solution;
+    double start_time, paused_elapsed;
+    qint64 elapsed_base;
+    bool clock_paused;
+    qint16 hint_count;
+    QString game_name, game_path;
+    QList<CellState> cells;
+    bool operator==(const Snapshot &) const = default;
+
+    static Snapshot take(const Form2 &board)
+    {
+        Snapshot s{game::solution,   game::start_time, game::paused_elapsed, game::elapsed_base, game::clock_paused,
+                   game::hint_count, game::game_name,  game::game_path,      {}};
+        for (const BoardCell *c : board.Number)
+            s.cells.append({c->text(), cell::backColor(*c), cell::foreColor(*c), c->isEnabled()});
+        return s;
+    }
+};
+
+} // namespace
+
+class tst_SaveOpen : public QObject {
+    Q_OBJECT
+
+private:
+    fakes::Clock *clock = nullptr;
+    fakes::MessageBoxes *boxes = nullptr;
+    fakes::FileDialogs *dialogs = nullptr;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+    // A board laid at now = 1000, played for `seconds`.
+    Form2 &boardPlayedFor(double seconds)
+    {
+        Form2 &board = form2();
+        clock->now += seconds;
+        return board;
+    }
+    void stopAsSolveDoes(Form2 &board)
+    {
+        for (int k = 0; k < 81; ++k) {
+            BoardCell &c = *board.Number[k];
+            c.setText(cell::digit(gridDigit(cell::rowOf(k), cell::columnOf(k))));
+            cell::setBackColor(c, cell::Given);
+            cell::setForeColor(c, cell::White);
+            c.setEnabled(false);
+        }
+        for (PictureButton *b : {board.Done_but, board.hint_but, board.check_but, board.solve_but})
+            b->setVisible(false);
+        game::clock_paused = true;
+        game::paused_elapsed = 0;
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void saveWritesTheBoardAndTheReadingAtThePause();
+    void savingTwiceWhilePausedWritesTheSameTime();
+    void saveAfterSolve();
+    void openedAtTenMinutesAndSavedTwoMinutesLater();
+    void saveDialogNames_data();
+    void saveDialogNames();
+    void cancelledSaveWritesNothing();
+    void hiddenBoardOffersNoDialog();
+    void failedSaveSaysSoAndKeepsTheOldFile_data();
+    void failedSaveSaysSoAndKeepsTheOldFile();
+
+    void openRestoresCellsByCode_data();
+    void openRestoresCellsByCode();
+    void openFromTheBoardAfterSolve();
+    void openVersion1();
+    void openFromTheStartWindow();
+    void openRejectsWhatIsNoGame_data();
+    void openRejectsWhatIsNoGame();
+    void cancelledOpenFromTheBoard();
+    void roundTrip();
+    void openReadsOnlyWhatTheGameNeeds();
+    void trimName_data();
+    void trimName();
+};
+
+void tst_SaveOpen::init()
+{
+    fakes::installAll();
+    clock = &fakes::Clock::install(1000.0);
+    boxes = &fakes::MessageBoxes::install();
+    dialogs = &fakes::FileDialogs::install();
+    game::solution = grid();
+    game::start_time = game::paused_elapsed = 0;
+    game::elapsed_base = 0;
+    game::clock_paused = false;
+    game::hint_count = 0;
+    game::game_name.clear();
+    game::game_path.clear();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void tst_SaveOpen::cleanup()
+{
+    delete existingForm2();
+    delete existingForm1();
+}
+
+void tst_SaveOpen::saveWritesTheBoardAndTheReadingAtThePause()
+{
+    Form2 &board = boardPlayedFor(125.4);
+    std::array<int, 81> codes = freshCodes(board);
+    setCell(board, cell::index(1, 3), "3", cell::White);
+    codes[cell::index(1, 3)] = 3;
+    setCell(board, cell::index(1, 4), "4", cell::Mistake);
+    codes[cell::index(1, 4)] = 24;
+    setCell(board, cell::index(9, 2), "", cell::Mistake); // marked by Check, then emptied
+    codes[cell::index(9, 2)] = 20;
+
+    dialogs->answers = {path("game.sku")};
+    dialogs->onAsk = [this](const auto &) { clock->now += 600; }; // ten minutes in the dialog
+    trigger(board.fileMenu, "&Save");
+
+    QCOMPARE(contents(path("game.sku")), bytesOf(record(codes, 125)));
+    QCOMPARE(dialogs->asked.size(), 1);
+    QCOMPARE(dialogs->asked[0].kind, fakes::FileDialogs::Save);
+    QCOMPARE(dialogs->asked[0].filter, "SKU Files (*.sku)");
+    QCOMPARE(dialogs->asked[0].initialName, "my game");
+    QVERIFY(boxes->asked.isEmpty());
+    // Saving names nothing: the next Save offers the same default.
+    QCOMPARE(game::game_path, "my game");
+    QCOMPARE(game::game_name, "");
+
+    // The clock is still paused at the same reading, and goes on from it on the board.
+    QVERIFY(game::clock_paused);
+    QCOMPARE(game::paused_elapsed, 125.4);
+    QCOMPARE(game::start_time, clock->now - 125.4);
+    QVERIFY(board.Timer1.isActive());
+    QCOMPARE(board.Timelapse->text(), " Paused ");
+    clock->now += 30;
+    board.surfaceMouseMove();
+    QVERIFY(!game::clock_paused);
+    QCOMPARE(game_clock::reading(clock->now), 125);
+}
+
+void tst_SaveOpen::savingTwiceWhilePausedWritesTheSameTime()
+{
+    Form2 &board = boardPlayedFor(61);
+    dialogs->answers = {path("a.sku"), path("b.sku")};
+    trigger(board.fileMenu, "&Save");
+    clock->now += 300;
+    trigger(board.fileMenu, "&Save");
+    QCOMPARE(contents(path("a.sku")), contents(path("b.sku")));
+    QVERIFY(contents(path("a.sku")).startsWith("30061\r\n"));
+    QVERIFY(game::clock_paused);
+}
+
+void tst_SaveOpen::saveAfterSolve()
+{
+    game::elapsed_base = 0;
+    Form2 &board = boardPlayedFor(200);
+    game::elapsed_base = 90; // carried over from an opened game
+    board.pause_clock();
+    stopAsSolveDoes(board);
+    clock->now += 1000; // stopped time is not counted
+
+    dialogs->answers = {path("solved.sku")};
+    trigger(board.fileMenu, "&Save");
+
+    std::array<int, 81> codes{};
+    for (int k = 0; k < 81; ++k)
+        codes[k] = 10 + gridDigit(cell::rowOf(k), cell::columnOf(k));
+    QCOMPARE(contents(path("solved.sku")), bytesOf(record(codes, 90)));
+    QVERIFY(game::clock_paused);
+    QCOMPARE(game::paused_elapsed, 0.0);
+}
+
+void tst_SaveOpen::openedAtTenMinutesAndSavedTwoMinutesLater()
+{
+    Form2 &board = form2();
+    writeFile(path("ten.sku"), bytesOf(record(freshCodes(board), 600)));
+    dialogs->answers = {path("ten.sku"), path("twelve.sku")};
+    trigger(board.fileMenu, "&Open");
+    QCOMPARE(game::elapsed_base, 600);
+
+    clock->now += 120.3;
+    trigger(board.fileMenu, "&Save");
+    QVERIFY(contents(path("twelve.sku")).startsWith("30720\r\n"));
+    QCOMPARE(dialogs->asked[1].initialName, path("ten.sku"));
+}
+
+void tst_SaveOpen::saveDialogNames_data()
+{
+    QTest::addColumn<QString>("gamePath");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("first save") << "" << "my game" << "my game" << "my game.sku";
+    QTest::newRow("game opened before") << "/games/easy.SKU" << "/games/easy.SKU" << "easy.SKU" << "easy.SKU";
+    QTest::newRow("other extension kept") << "" << "my game" << "notes.txt" << "notes.txt";
+}
+
+void tst_SaveOpen::saveDialogNames()
+{
+    QFETCH(QString, gamePath);
+    QFETCH(QString, offered);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    game::game_path = gamePath;
+    game::game_name = "kept";
+    Form2 &board = form2();
+    dialogs->answers = {path(typed)};
+    trigger(board.fileMenu, "&Save");
+    QCOMPARE(dialogs->asked.value(0).initialName, offered);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{written});
+    QCOMPARE(game::game_path, offered);
+    QCOMPARE(game::game_name, "kept");
+}
+
+void tst_SaveOpen::cancelledSaveWritesNothing()
+{
+    Form2 &board = boardPlayedFor(10);
+    trigger(board.fileMenu, "&Save");
+    QCOMPARE(dialogs->asked.size(), 1);
+    QVERIFY(QDir(dir->path()).isEmpty());
+    QVERIFY(boxes->asked.isEmpty());
+    QVERIFY(game::clock_paused);
+    QVERIFY(board.Timer1.isActive());
+}
+
+void tst_SaveOpen::hiddenBoardOffersNoDialog()
+{
+    Form2 &board = form2();
+    board.hide();
+    board.Save_Click();
+    QVERIFY(dialogs->asked.isEmpty());
+    QCOMPARE(game::game_path, "my game");
+}
+
+void tst_SaveOpen::failedSaveSaysSoAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("no such folder") << "missing/game.sku" << false;
+    QTest::newRow("folder is a file") << "plain/game.sku" << false;
+    QTest::newRow("name taken by a folder") << "taken.sku" << false;
+    QTest::newRow("disk full, old game in place") << "old.sku" << true;
+}
+
+void tst_SaveOpen::failedSaveSaysSoAndKeepsTheOldFile()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, diskFull);
+    writeFile(path("plain"), "not a folder");
+    QVERIFY(QDir(dir->path()).mkdir("taken.sku"));
+    const QByteArray old = bytesOf(record({}, 42));
+    writeFile(path("old.sku"), old);
+    const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    Form2 &board = boardPlayedFor(30);
+    dialogs->answers = {path(target)};
+    rlimit saved{};
+    if (diskFull) {
+        // Files may grow to 100 bytes only, as on a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    trigger(board.fileMenu, "&Save");
+    if (diskFull)
+        setrlimit(RLIMIT_FSIZE, &saved);
+
+    QCOMPARE(boxes->asked.size(), 1);
+    const QString prompt = boxes->asked[0].prompt;
+    QVERIFY2(prompt.startsWith("The game was not saved.\rSudoku Tessaro could not write " + path(target) + ": "),
+             qPrintable(prompt));
+    QVERIFY(prompt.endsWith(".\rAny game saved there before is unchanged. Choose another folder or name and save "
+                            "again."));
+    QVERIFY2(!prompt.contains("Unknown error"), qPrintable(prompt));
+    QCOMPARE(boxes->asked[0].title, "Game not saved");
+    QCOMPARE(contents(path("old.sku")), old);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    QVERIFY(board.Timer1.isActive());
+    QCOMPARE(game::start_time, clock->now - 30);
+}
+
+void tst_SaveOpen::openRestoresCellsByCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("back");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("0 empty") << 0 << "" << cell::White << true;
+    QTest::newRow("7 entered") << 7 << "7" << cell::White << true;
+    QTest::newRow("10 empty on the given colour") << 10 << "" << cell::Given << false;
+    QTest::newRow("13 given 3") << 13 << "3" << cell::Given << false;
+    QTest::newRow("20 empty, marked") << 20 << "" << cell::Mistake << true;
+    QTest::newRow("29 entered 9, marked") << 29 << "9" << cell::Mistake << true;
+    QTest::newRow("-1") << -1 << "" << cell::White << true;
+    QTest::newRow("30") << 30 << "" << cell::White << true;
+    QTest::newRow("32767") << 32767 << "" << cell::White << true;
+}
+
+void tst_SaveOpen::openRestoresCellsByCode()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(quint32, back);
+    QFETCH(bool, enabled);
+    Form2 &board = form2();
+    std::array<int, 81> codes{};
+    codes[cell::index(5, 6)] = code;
+    writeFile(path("one.sku"), bytesOf(record(codes, 0)));
+    dialogs->answers = {path("one.sku")};
+    trigger(board.fileMenu, "&Open");
+
+    const BoardCell &c = *board.Number[cell::index(5, 6)];
+    QCOMPARE(c.text(), text);
+    QCOMPARE(cell::backColor(c), back);
+    QCOMPARE(cell::foreColor(c), cell::Black);
+    QCOMPARE(c.isEnabled(), enabled);
+    QCOMPARE(game::hint_count, back == cell::Given ? 1 : 0);
+}
+
+// After Solve every cell is locked and the buttons are gone; the opened game is fully
+// playable again, with its time, its names and its count of givens.
+void tst_SaveOpen::openFromTheBoardAfterSolve()
+{
+    Form1 &start = form1();
+    start.show();
+    Form2 &board = boardPlayedFor(50);
+    std::array<int, 81> codes = freshCodes(board);
+    stopAsSolveDoes(board);
+    codes[cell::index(1, 2)] = 12;
+    codes[cell::index(1, 3)] = 3;
+    codes[cell::index(1, 4)] = 24;
+    const GameRecord saved = record(codes, 125);
+    writeFile(path("Easy.SKU"), bytesOf(saved));
+
+    dialogs->answers = {path("Easy.SKU")};
+    trigger(board.fileMenu, "&Open");
+
+    QCOMPARE(dialogs->asked.value(0).kind, fakes::FileDialogs::Open);
+    QCOMPARE(dialogs->asked.value(0).filter, "Sudoku Files (*.SKU *.sku)");
+    QCOMPARE(dialogs->asked.value(0).initialName, "");
+    QVERIFY(boxes->asked.isEmpty());
+    QVERIFY(!start.isVisible());
+    QVERIFY(board.isVisible());
+    for (int k = 0; k < 81; ++k) {
+        const BoardCell &c = *board.Number[k];
+        QCOMPARE(c.isEnabled(), codes[k] < 10 || codes[k] > 19);
+        QCOMPARE(cell::foreColor(c), cell::Black);
+    }
+    for (PictureButton *b : {board.Done_but, board.hint_but, board.check_but, board.solve_but})
+        QVERIFY(b->isVisible() && b->isEnabled());
+    QCOMPARE(game::hint_count, 31);
+    QCOMPARE(game::game_path, path("Easy.SKU"));
+    QCOMPARE(game::game_name, "Easy.SKU");
+    QCOMPARE(game::solution, grid());
+    QCOMPARE(game::elapsed_base, 125);
+    QVERIFY(!game::clock_paused);
+    QCOMPARE(game::paused_elapsed, 0.0);
+    QTRY_COMPARE(board.Timelapse->text(), "00:02:05");
+    clock->now += 1;
+    QTRY_COMPARE(board.Timelapse->text(), "00:02:06");
+}
+
+void tst_SaveOpen::openVersion1()
+{
+    // Row 1: a given 1, an empty cell, an entry 3; the rest of the board open.
+    QByteArray bytes;
+    for (int k = 0; k < 81; ++k)
+        bytes += "\" " + QByteArray::number(gridDigit(cell::rowOf(k), cell::columnOf(k))) + "\"\r\n";
+    bytes += "\" 11\"\r\n0\r\n\"3\"\r\n";
+    for (int k = 3; k < 81; ++k)
+        bytes += "0\r\n";
+    writeFile(path("old.SKU"), bytes);
+
+    Form2 &board = boardPlayedFor(500);
+    dialogs->answers = {path("old.SKU")};
+    trigger(board.fileMenu, "&Open");
+
+    QVERIFY(boxes->asked.isEmpty());
+    QCOMPARE(game::elapsed_base, 0);
+    QTRY_COMPARE(board.Timelapse->text(), "00:00:00");
+    QCOMPARE(board.Number[0]->text(), "1");
+    QVERIFY(!board.Number[0]->isEnabled());
+    QCOMPARE(board.Number[2]->text(), "3");
+    QVERIFY(board.Number[2]->isEnabled());
+    QCOMPARE(game::hint_count, 1);
+    QCOMPARE(game::solution, grid());
+}
+
+void tst_SaveOpen::openFromTheStartWindow()
+{
+    Form1 &start = form1();
+    start.show();
+    // A file with no givens at all: nothing of the generated pattern may remain.
+    std::array<int, 81> codes{};
+    codes[cell::index(9, 9)] = 4;
+    writeFile(path("blank.sku"), bytesOf(record(codes, 3600)));
+    game::solution = {}; // no puzzle made yet in this run
+
+    dialogs->answers = {QString(), path("blank.sku")};
+    trigger(start.fileMenu, "&Open ");
+    QVERIFY(!existingForm2()); // cancelled: no board
+    trigger(start.fileMenu, "&Open ");
+
+    Form2 *board = existingForm2();
+    QVERIFY(board && board->isVisible());
+    QVERIFY(start.isVisible());
+    for (int k = 0; k < 80; ++k) {
+        QCOMPARE(board->Number[k]->text(), "");
+        QVERIFY(board->Number[k]->isEnabled());
+        QCOMPARE(cell::backColor(*board->Number[k]), cell::White);
+    }
+    QCOMPARE(board->Number[80]->text(), "4");
+    QCOMPARE(game::hint_count, 0);
+    QCOMPARE(game::solution, grid());
+    QTRY_COMPARE(board->Timelapse->text(), "01:00:00");
+}
+
+void tst_SaveOpen::openRejectsWhatIsNoGame_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    const QByteArray good = bytesOf(record({}, 5));
+    QTest::newRow("no such file") << "gone.sku" << QByteArray() << "There is no such file.";
+    QTest::newRow("a folder") << "folder.sku" << QByteArray() << "It is a folder or a device, not a file.";
+    QTest::newRow("a pipe") << "pipe.sku" << QByteArray() << "It is a folder or a device, not a file.";
+    QTest::newRow("empty") << "empty.sku" << QByteArray("") << "The file is empty.";
+    QTest::newRow("ends early") << "short.sku" << good.left(good.indexOf("\r\n") + 2)
+                                << "The file ends after line 1, but a saved game has 163 lines.";
+    QTest::newRow("not a number") << "word.sku" << QByteArray(good).replace(0, 5, "hello")
+                                  << "Line 1 holds \"hello\", which is not a number.";
+    QTest::newRow("solution digit 0") << "zero.sku" << QByteArray(good).replace(7, 1, "0")
+                                      << "Line 2 holds the solution digit 0, but solution digits are 1 to 9.";
+}
+
+// A file that is no saved game leaves everything as it was: the game, its clock, its
+// count of hints and its names.
+void tst_SaveOpen::openRejectsWhatIsNoGame()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    if (name == "folder.sku")
+        QVERIFY(QDir(dir->path()).mkdir(name));
+    else if (name == "pipe.sku")
+        QCOMPARE(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
+    else if (name != "gone.sku")
+        writeFile(path(name), bytes);
+
+    Form2 &board = boardPlayedFor(77);
+    setCell(board, cell::index(2, 1), "6", cell::Mistake);
+    game::hint_count = 3;
+    game::game_path = "/earlier/game.sku";
+    game::game_name = "game.sku";
+    board.pause_clock(); // as the File menu does
+    const Snapshot before = Snapshot::take(board);
+
+    dialogs->answers = {path(name)};
+    board.open_from_form2();
+
+    QCOMPARE(boxes->asked.size(), 1);
+    QCOMPARE(boxes->asked[0].prompt,
+             "The game in " + path(name) + " could not be opened.\r" + problem + "\rNothing has been changed.");
+    QCOMPARE(boxes->asked[0].title, "Game not opened");
+    QVERIFY(Snapshot::take(board) == before);
+    QVERIFY(board.Timer1.isActive());
+    QCOMPARE(board.Timelapse->text(), " Paused ");
+}
+
+void tst_SaveOpen::cancelledOpenFromTheBoard()
+{
+    Form1 &start = form1();
+    start.show();
+    Form2 &board = boardPlayedFor(77);
+    board.pause_clock();
+    const Snapshot before = Snapshot::take(board);
+    board.open_from_form2();
+    QVERIFY(!start.isVisible());
+    QVERIFY(Snapshot::take(board) == before);
+    QVERIFY(boxes->asked.isEmpty());
+    QVERIFY(board.Timer1.isActive());
+    clock->now += 20;
+    board.surfaceMouseMove();
+    QCOMPARE(game_clock::reading(clock->now), 77);
+}
+
+// Save, play on, open the saved game again: the same board, time and count of givens.
+void tst_SaveOpen::roundTrip()
+{
+    Form2 &board = boardPlayedFor(754.2);
+    setCell(board, cell::index(1, 2), "8", cell::White);
+    setCell(board, cell::index(3, 1), "2", cell::Mistake);
+    setCell(board, cell::index(4, 5), "", cell::Mistake);
+    setCell(board, cell::index(6, 4), cell::digit(gridDigit(6, 4)), cell::Given); // a hint
+    board.Number[cell::index(6, 4)]->setEnabled(false);
+    game::hint_count = 1;
+
+    dialogs->answers = {path("trip.sku"), path("trip.sku"), path("trip.sku")};
+    trigger(board.fileMenu, "&Save");
+    const Snapshot saved = Snapshot::take(board);
+
+    clock->now += 100;
+    board.Restart_Click();
+    setCell(board, 1, "5", cell::White);
+    for (int n = 0; n < 2; ++n) {
+        trigger(board.fileMenu, "&Open");
+        const Snapshot opened = Snapshot::take(board);
+        QCOMPARE(opened.cells, saved.cells);
+        QCOMPARE(game::hint_count, 31);
+        QCOMPARE(game_clock::reading(clock->now), 754);
+        QCOMPARE(game::game_path, path("trip.sku"));
+    }
+}
+
+// A game followed by gigabytes: only the game is read.
+void tst_SaveOpen::openReadsOnlyWhatTheGameNeeds()
+{
+    Form2 &board = form2();
+    std::array<int, 81> codes = freshCodes(board);
+    codes[0] = 0;
+    QFile huge(path("huge.sku"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    huge.write(bytesOf(record(codes, 9)));
+    QVERIFY(huge.resize(qint64(64) << 30)); // sparse: takes no room on disk
+    huge.close();
+    dialogs->answers = {path("huge.sku")};
+    trigger(board.fileMenu, "&Open");
+    QVERIFY(boxes->asked.isEmpty());
+    QCOMPARE(game::elapsed_base, 9);
+    QVERIFY(board.Number[0]->isEnabled());
+}
+
+void tst_SaveOpen::trimName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("backslashes") << "C:\\Games\\easy.SKU" << "easy.SKU";
+    QTest::newRow("deeper") << "C:\\a\\b\\c.sku" << "c.sku";
+    QTest::newRow("slashes") << "/home/ann/games/hard.sku" << "hard.sku";
+    QTest::newRow("mixed") << "C:/Games\\sub/x.sku" << "x.sku";
+    QTest::newRow("ends with a separator") << "/home/ann/" << "";
+    QTest::newRow("name alone") << "easy.SKU" << "easy.SKU";
+}
+
+void tst_SaveOpen::trimName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(trim_name(path), name);
+}
+
+QTEST_MAIN(tst_SaveOpen)
+#include "tst_save_open.moc"
