@@ -1,0 +1,29 @@
+// Arbitrary bytes for the game file reader. It must never crash, and whatever it takes
+// for a game must be one the writer writes and the reader reads back unchanged.
+#include "savedgame/game_file.h"
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    const game_file::ReadResult read = game_file::read(bytes);
+    if (!read.game) {
+        if (read.problem.empty())
+            std::abort();
+        return 0;
+    }
+    const game_file::GameRecord &game = *read.game;
+    for (int digit : game.solution)
+        if (digit < 1 || digit > 9)
+            std::abort();
+    for (int code : game.codes)
+        if (code < 0 || code > 29)
+            std::abort();
+    if (game.seconds < 0 || game.seconds > game_file::max_seconds)
+        std::abort();
+    const game_file::ReadResult again = game_file::read(game_file::write(game));
+    if (!again.game || !(*again.game == game) || again.layout != game_file::Layout::Current)
+        std::abort();
+    return 0;
+}
