@@ -1,66 +1,166 @@
 #include "assets/artwork.h"
+#include "assets/painting.h"
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
+#include <algorithm>
 
 namespace art {
+
+using namespace paint;
+
 namespace {
 
-QPixmap canvas(QSize size)
-{
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pm(size * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
-    return pm;
-}
+const QColor RedTop(168, 24, 16);
+const QColor RedBottom(88, 4, 2);
+const QColor RedEdge(40, 0, 0);
 
 } // namespace
 
-QPixmap buttonWord(const QString &word, QSize size)
+qreal screenRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+
+QPixmap buttonWord(const QString &word, QSize size, qreal ratio)
 {
-    QPixmap pm = canvas(size);
-    QPainter p(&pm);
+    QImage image = canvas(size, ratio);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRect(QPoint(0, 0), size), QColor(128, 0, 0));
-    QFont f("Arial", 8, QFont::Bold);
-    f.setPixelSize(size.height() - 2);
-    p.setFont(f);
-    p.setPen(QColor(255, 204, 0));
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, word);
-    return pm;
+    const QRectF plate(0, 0, size.width(), size.height());
+    const qreal h = plate.height();
+
+    // A slightly raised dark red plate: a dark rim one device pixel wide (one and a
+    // half on high-DPI screens) and a bright top edge.
+    const qreal radius = std::min(2.5, h / 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(RedEdge);
+    p.drawRoundedRect(plate, radius, radius);
+    p.setBrush(vertical(0, h, RedTop, RedBottom));
+    const qreal rim = (ratio >= 2 ? 1.5 : 1.0) / ratio;
+    p.drawRoundedRect(plate.adjusted(rim, rim, -rim, -rim), radius - rim / 2, radius - rim / 2);
+    p.setPen(QPen(QColor(255, 120, 80, 110), 1.0 / ratio));
+    p.drawLine(QPointF(radius, rim + 0.5 / ratio), QPointF(plate.right() - radius, rim + 0.5 / ratio));
+
+    // Bold capitals whose cap height fills about three fifths of the plate, smaller
+    // only when the word would not fit. Drawn in device pixels on whole-pixel
+    // baselines so the letters stay sharp at every pixel ratio.
+    p.scale(1 / ratio, 1 / ratio);
+    const qreal deviceHeight = h * ratio;
+    const qreal deviceWidth = plate.width() * ratio;
+    const qreal capRatio = QFontMetricsF(sans(100)).capHeight() / 100;
+    QFont font;
+    for (int cap = int(deviceHeight * 0.6); ; --cap) {
+        font = sans(cap / capRatio);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, std::round(cap / 14.0));
+        if (QFontMetricsF(font).tightBoundingRect(word).width() <= deviceWidth - 6 * ratio || cap <= 5)
+            break;
+    }
+    // The letters' ink (with the tail of a Q) is centred on the plate.
+    const QFontMetricsF fm(font);
+    const QRectF ink = fm.tightBoundingRect(word);
+    const qreal baseline = std::round((deviceHeight - ink.height()) / 2 - ink.top());
+    const qreal left = std::round((deviceWidth - ink.width()) / 2 - ink.left());
+    const qreal shadow = std::max(1.0, std::round(ratio * 0.75));
+    p.setFont(font);
+    p.setPen(QColor(40, 0, 0, 220));
+    p.drawText(QPointF(left + shadow, baseline + shadow), word);
+    p.setPen(QPen(QBrush(vertical(baseline + ink.top(), baseline, WordTop, WordBottom)), 0));
+    p.drawText(QPointF(left, baseline), word);
+    p.end();
+    return QPixmap::fromImage(image);
 }
 
-QPixmap logo(QSize size)
+// The logo is laid out in a design box of its own, 160 units wide, and scaled to
+// fit the picture: wide pictures show the two words, taller ones add an emblem
+// above them, a gold board in perspective with the givens of a puzzle.
+QPixmap logo(QSize size, qreal ratio)
 {
-    QPixmap pm = canvas(size);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f("Arial", 20, QFont::Bold);
-    p.setFont(f);
-    p.setPen(QColor(255, 128, 0));
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, "Sudoku\nTessaro");
-    return pm;
+    const bool withEmblem = size.height() * 2 > size.width();
+    const QRectF design(0, 0, 160, withEmblem ? 112 : 64);
+    const qreal scale = std::min(size.width() / design.width(), size.height() / design.height());
+    const QPointF origin((size.width() - design.width() * scale) / 2, (size.height() - design.height() * scale) / 2);
+    const qreal top = withEmblem ? 48 : 0;
+
+    QImage layer = canvas(size, ratio);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(origin);
+        p.scale(scale, scale);
+        if (withEmblem) {
+            BoardLook emblem;
+            emblem.quad = boardInPerspective(QPointF(80, 20), 54, 60, 64, 62, 0);
+            emblem.lineColor = QColor(200, 120, 40);
+            emblem.boxLineColor = GoldLight;
+            drawBoard(p, emblem);
+        }
+        p.translate(0, top);
+        drawTitle(p, TitleLook());
+    }
+    // A warm glow behind the letters lifts them off the black panel.
+    QImage image = canvas(size, ratio);
+    addGlow(image, layer, qRound(6 * scale * ratio), 0.6);
+    {
+        QPainter p(&image);
+        p.drawImage(QPointF(0, 0), layer);
+    }
+    return QPixmap::fromImage(image);
 }
 
-QPixmap menuBack(QSize size)
+// A dark maroon plate in a gold double frame, lit from the top left, with a small
+// ornament at its foot below the buttons.
+QPixmap menuBack(QSize size, qreal ratio)
 {
-    QPixmap pm = canvas(size);
-    QPainter p(&pm);
-    p.fillRect(QRect(QPoint(0, 0), size), QColor(40, 0, 0));
-    return pm;
-}
-
-QPixmap startScene(QSize size, QRect startArea)
-{
-    QPixmap pm = canvas(size);
-    QPainter p(&pm);
+    QImage image = canvas(size, ratio);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-    QFont f("Arial", 40, QFont::Bold);
-    p.setFont(f);
-    p.setPen(QColor(255, 128, 0));
-    p.drawText(startArea, Qt::AlignCenter, "Start");
-    return pm;
+    const QRectF plate(0, 0, size.width(), size.height());
+    const qreal w = plate.width();
+    const qreal h = plate.height();
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(0, h, QColor(70, 18, 8), QColor(22, 4, 2)));
+    p.drawRoundedRect(plate, 8, 8);
+    QRadialGradient light(QPointF(w * 0.25, h * 0.12), std::max(w, h) * 0.8);
+    light.setColorAt(0, QColor(255, 140, 60, 46));
+    light.setColorAt(1, QColor(255, 140, 60, 0));
+    p.setBrush(light);
+    p.drawRoundedRect(plate, 8, 8);
+
+    // Gold frame: a bright outer line and a finer inner one.
+    QLinearGradient gold(0, 0, w * 0.4, h);
+    gold.setColorAt(0, GoldLight);
+    gold.setColorAt(0.5, QColor(210, 130, 40));
+    gold.setColorAt(1, GoldDark);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QBrush(gold), 1.6));
+    p.drawRoundedRect(plate.adjusted(1.3, 1.3, -1.3, -1.3), 7, 7);
+    p.setPen(QPen(QBrush(gold), 0.7));
+    p.drawRoundedRect(plate.adjusted(4.5, 4.5, -4.5, -4.5), 4.5, 4.5);
+
+    // A gold diamond in each inner corner.
+    p.setPen(Qt::NoPen);
+    p.setBrush(GoldLight);
+    for (const QPointF c : {QPointF(9, 9), QPointF(w - 9, 9), QPointF(9, h - 9), QPointF(w - 9, h - 9)})
+        diamond(p, c, 1.8);
+
+    // The foot: a fading rule through three diamonds.
+    const qreal footY = h - 18;
+    QLinearGradient rule(16, 0, w - 16, 0);
+    rule.setColorAt(0, QColor(255, 200, 90, 0));
+    rule.setColorAt(0.5, GoldLight);
+    rule.setColorAt(1, QColor(255, 200, 90, 0));
+    p.setPen(QPen(QBrush(rule), 0.8));
+    p.drawLine(QPointF(16, footY), QPointF(w - 16, footY));
+    p.setPen(QPen(QColor(60, 12, 0), 0.6));
+    p.setBrush(vertical(footY - 4, footY + 4, WordTop, WordBottom));
+    diamond(p, QPointF(w / 2, footY), 4);
+    p.setBrush(GoldLight);
+    diamond(p, QPointF(w / 2 - 10, footY), 2);
+    diamond(p, QPointF(w / 2 + 10, footY), 2);
+    p.end();
+    return QPixmap::fromImage(image);
 }
 
 } // namespace art

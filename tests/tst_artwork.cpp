@@ -1,0 +1,192 @@
+#include "assets/artwork.h"
+#include "platform/data_dir.h"
+#include <QFile>
+#include <QtEndian>
+#include <QtTest>
+
+// The pictures must fill the places the windows give them at every pixel ratio, the
+// button words and the Start lettering must stay inside their plates, and the intro
+// clip must last 12.2 seconds.
+class tst_Artwork : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesFillTheirPlaces_data();
+    void picturesFillTheirPlaces();
+    void buttonWordsAreOrangeYellowOnDarkRed_data();
+    void buttonWordsAreOrangeYellowOnDarkRed();
+    void startLetteringLiesInTheStartArea_data();
+    void startLetteringLiesInTheStartArea();
+    void introBuildsUpTheTitleOverTheBoard();
+    void clipLastsTwelvePointTwoSeconds();
+};
+
+namespace {
+
+const QRect StartArea(200, 144, 185, 73);
+
+// The bounding box, in device pixels, of the pixels that pass the test.
+template <typename Test>
+QRect boxOf(const QImage &image, Test test)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test(image.pixelColor(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+template <typename Test>
+int countOf(const QImage &image, Test test)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += test(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+bool orangeYellow(const QColor &c) { return c.red() > 220 && c.green() > 120 && c.blue() < 120; }
+bool darkRed(const QColor &c) { return c.alpha() == 255 && c.red() > 50 && c.red() < 190 && c.green() < 50 && c.blue() < 50; }
+bool nearWhite(const QColor &c) { return c.red() > 235 && c.green() > 235 && c.blue() > 235; }
+
+} // namespace
+
+void tst_Artwork::picturesFillTheirPlaces_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<qreal>("minimumCover"); // share of pixels that are not transparent
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QByteArray at = ratio == 1 ? " at 1x" : " at 2x";
+        QTest::newRow("DONE button" + at) << "DONE" << QSize(45, 12) << ratio << 0.95;
+        QTest::newRow("NEW PUZZLE button" + at) << "NEW PUZZLE" << QSize(104, 13) << ratio << 0.95;
+        QTest::newRow("logo on the board" + at) << "logo" << QSize(161, 65) << ratio << 0.3;
+        QTest::newRow("logo in the about box" + at) << "logo" << QSize(255, 162) << ratio << 0.3;
+        QTest::newRow("button backing" + at) << "menu back" << QSize(137, 193) << ratio << 0.95;
+        QTest::newRow("start scene" + at) << "start" << QSize(519, 360) << ratio << 1.0;
+    }
+}
+
+void tst_Artwork::picturesFillTheirPlaces()
+{
+    QFETCH(QString, picture);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(qreal, minimumCover);
+    QPixmap pm;
+    if (picture == "logo")
+        pm = art::logo(size, ratio);
+    else if (picture == "menu back")
+        pm = art::menuBack(size, ratio);
+    else if (picture == "start")
+        pm = art::startScene(size, StartArea, ratio);
+    else
+        pm = art::buttonWord(picture, size, ratio);
+    QCOMPARE(pm.devicePixelRatio(), ratio);
+    QCOMPARE(pm.deviceIndependentSize(), QSizeF(size));
+    QCOMPARE(pm.size(), size * ratio);
+    const QImage image = pm.toImage();
+    const int covered = countOf(image, [](const QColor &c) { return c.alpha() > 0; });
+    QVERIFY2(covered >= minimumCover * image.width() * image.height(), qPrintable(QString::number(covered)));
+}
+
+void tst_Artwork::buttonWordsAreOrangeYellowOnDarkRed_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    const struct {
+        const char *word;
+        QSize size;
+    } buttons[] = {{"DONE", {45, 12}},  {"HINT", {38, 12}},        {"CHECK", {57, 12}},
+                   {"SOLVE", {55, 13}}, {"NEW PUZZLE", {104, 13}}, {"QUIT", {39, 12}}};
+    for (const qreal ratio : {1.0, 2.0})
+        for (const auto &b : buttons)
+            QTest::addRow("%s at %gx", b.word, ratio) << b.word << b.size << ratio;
+}
+
+void tst_Artwork::buttonWordsAreOrangeYellowOnDarkRed()
+{
+    QFETCH(QString, word);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    const QImage image = art::buttonWord(word, size, ratio).toImage();
+    const int pixels = image.width() * image.height();
+    QVERIFY(countOf(image, darkRed) > pixels / 3);
+    QVERIFY(countOf(image, orangeYellow) > pixels / 20);
+
+    // The letters stand clear of the plate's edges and in its middle.
+    const QRect letters = boxOf(image, orangeYellow);
+    QVERIFY(letters.left() >= 2 * ratio);
+    QVERIFY(letters.top() >= ratio);
+    QVERIFY(image.width() - 1 - letters.right() >= 2 * ratio);
+    QVERIFY(image.height() - 1 - letters.bottom() >= ratio);
+    QVERIFY(qAbs(letters.left() - (image.width() - 1 - letters.right())) <= 2 * ratio);
+    // and are tall enough to read: at least half the plate's height.
+    QVERIFY(letters.height() >= image.height() / 2);
+}
+
+void tst_Artwork::startLetteringLiesInTheStartArea_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+}
+
+// The lettering's white face is the only near-white part of the scene, so its
+// bounding box shows where the lettering is.
+void tst_Artwork::startLetteringLiesInTheStartArea()
+{
+    QFETCH(qreal, ratio);
+    const QImage image = art::startScene(QSize(519, 360), StartArea, ratio).toImage();
+    const QRect area(StartArea.topLeft() * ratio, StartArea.size() * ratio);
+    const QRect lettering = boxOf(image, nearWhite);
+    QVERIFY2(area.contains(lettering), qPrintable(QString("lettering at %1,%2 %3x%4").arg(lettering.x()).arg(lettering.y()).arg(lettering.width()).arg(lettering.height())));
+    QVERIFY(lettering.width() >= area.width() * 3 / 4);
+    QVERIFY(lettering.height() >= area.height() * 2 / 3);
+}
+
+void tst_Artwork::introBuildsUpTheTitleOverTheBoard()
+{
+    const QSize size = art::IntroFrameSize;
+    const QImage first = art::introFrame(0, art::IntroFrameCount, size);
+    const QImage last = art::introFrame(art::IntroFrameCount - 1, art::IntroFrameCount, size);
+    QCOMPARE(first.size(), size);
+    QCOMPARE(last.size(), size);
+    const auto lit = [](const QColor &c) { return c.value() > 60; };
+    QVERIFY(countOf(first, lit) < first.width() * first.height() / 100);
+
+    // The last frame: gold title in the upper part, blue board lines in the lower.
+    const QImage upper = last.copy(0, 0, size.width(), size.height() * 45 / 100);
+    const QImage lower = last.copy(0, size.height() * 55 / 100, size.width(), size.height() * 45 / 100);
+    QVERIFY(countOf(upper, orangeYellow) > upper.width() * upper.height() / 20);
+    const auto blueLine = [](const QColor &c) { return c.blue() > 200 && c.red() < 180; };
+    QVERIFY(countOf(lower, blueLine) > lower.width() * lower.height() / 50);
+}
+
+// The intro closes when the player reports the position 12.2 s, so the clip's
+// header must give exactly that length: frames x scale / rate.
+void tst_Artwork::clipLastsTwelvePointTwoSeconds()
+{
+    QFile file(platform::dataFile("title.avi"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray data = file.read(4096);
+    QCOMPARE(data.left(4), QByteArray("RIFF"));
+    QCOMPARE(data.mid(8, 4), QByteArray("AVI "));
+    const qsizetype strh = data.indexOf("strh");
+    QVERIFY(strh > 0);
+    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(data.constData() + at); };
+    const qsizetype fields = strh + 8;
+    QCOMPARE(data.mid(fields, 4), QByteArray("vids"));
+    const quint32 scale = u32(fields + 20);
+    const quint32 rate = u32(fields + 24);
+    const quint32 length = u32(fields + 32);
+    QVERIFY(rate > 0);
+    QCOMPARE(quint64(length) * scale * 10, quint64(rate) * 122);
+}
+
+QTEST_MAIN(tst_Artwork)
+#include "tst_artwork.moc"
