@@ -101,8 +101,12 @@ void Form2::open_from_form2()
 void Form1::Open_Click()
 {
     const QString path = platform::openFileName(QStringLiteral("Sudoku Files (*.SKU *.sku)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        open_game(path);
+}
+
+void Form1::open_game(const QString &path)
+{
     const game_storage::Loaded loaded = game_storage::load(path);
     if (!loaded.game) {
         platform::ask(QStringLiteral("The game in %1 could not be opened.\r%2\rNothing has been changed.")

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <utility>
 
 using units::twipsRect;
 
@@ -71,8 +72,11 @@ void Form1::createMenus()
 
 // Start-up: the intro plays first and shows this window when it ends. Without a
 // video player, or with the clip already at its end, this window is shown at once.
-void Form1::startUp()
+// A game named on the command line is opened once the intro has ended, as File >
+// Open would.
+void Form1::startUp(const QString &gameToOpen)
 {
+    gameToOpen_ = gameToOpen;
     Form6 &intro = form6();
     if (!intro.MediaPlayer1 || intro.finished() || intro.MediaPlayer1->position() == 12.2) {
         intro.closeIntro();
@@ -83,6 +87,14 @@ void Form1::startUp()
     intro.show();
     intro.setEnabled(true);
     repaint();
+}
+
+void Form1::introEnded()
+{
+    show();
+    setEnabled(true);
+    if (!gameToOpen_.isEmpty())
+        open_game(std::exchange(gameToOpen_, QString()));
 }
 
 void Form1::Start_Click()

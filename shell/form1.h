@@ -15,10 +15,12 @@ public:
     QMenu *fileMenu = nullptr;
     QMenu *helpMenu = nullptr;
 
-    void startUp();
+    void startUp(const QString &gameToOpen = QString());
+    void introEnded();
     void Start_Click();
     void Exit_Click();
     void Open_Click();
+    void open_game(const QString &path);
     void Rules_Click();
     void Tutorial_Click();
     void History_Click();
@@ -29,6 +31,7 @@ protected:
 
 private:
     void createMenus();
+    QString gameToOpen_;
 };
 
 Form1 &form1();

@@ -71,7 +71,5 @@ void Form6::closeIntro()
     if (MediaPlayer1)
         MediaPlayer1->stop();
     close();
-    Form1 &start = form1();
-    start.show();
-    start.setEnabled(true);
+    form1().introEnded();
 }

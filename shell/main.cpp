@@ -30,6 +30,11 @@ int main(int argc, char *argv[])
     }
 
     Q_INIT_RESOURCE(assets);
+    // The game draws with QPainter only. Left to itself, the intro's video widget would
+    // bring up OpenGL on X11, and with software rendering that loads a whole shader
+    // compiler, which more than doubles the game's memory for the rest of the run.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Sudoku Tessaro");
     QApplication::setApplicationVersion(TESSARO_VERSION);
@@ -38,6 +43,6 @@ int main(int argc, char *argv[])
     // The program ends only by its own closing, which closes every window; a hidden
     // start window behind the board must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-    form1().startUp();
+    form1().startUp(parser.positionalArguments().value(0));
     return app.exec();
 }
