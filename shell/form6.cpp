@@ -26,7 +26,7 @@ Form6::Form6() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     titleLine = createLabel("Sudoku Tessaro", twipsRect(1080, 240, 3375, 375));
-    creditLine = createLabel("Made by the Sudoku Tessaro developers", twipsRect(1080, 4440, 3375, 375));
+    creditLine = createLabel("Made by the Tessaro team", twipsRect(1080, 4440, 3375, 375));
     if (const QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
 
