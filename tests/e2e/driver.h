@@ -1,0 +1,45 @@
+#pragma once
+// Drives the real game on an X display as a player would: xdotool for the mouse and
+// the keys, screenshots of the root window for what the screen shows.
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace e2e {
+
+constexpr int twips(int t) { return (t + 7) / 15; }
+
+// Client widths tell the game's windows apart: several share the caption "Sudoku Tessaro".
+constexpr int StartWidth = twips(7785);
+constexpr int StartHeight = twips(5400);
+constexpr int BoardWidth = twips(11880);
+constexpr int BoardHeight = twips(8250);
+
+QString xdotool(const QStringList &arguments);
+
+struct Window {
+    QString id;
+    QRect place; // on the screen, menu bar included
+    // A point given in twips of the client area below the menu bar.
+    QPoint at(int left, int top, int clientHeight) const;
+};
+
+// The shown window with this exact caption and, when given, this width.
+std::optional<Window> window(const QString &caption, int width = -1);
+bool anyGameWindowShown();
+
+void click(QPoint onScreen);
+void key(const QString &keys);
+void type(const QString &text);
+
+QImage screenshot();
+
+// How the screen shows the board's cells, row by row: "G" for the given colour, "M" for
+// the mistake colour, "." for white, "?" for anything else.
+QString boardPicture(const Window &board);
+// The 30 cells of the givens pattern as a board picture.
+QString patternPicture();
+
+} // namespace e2e
