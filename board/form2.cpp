@@ -8,9 +8,9 @@
 #include "engine/make_puzzle.h"
 #include "platform/clock.h"
 #include "platform/lazy_window.h"
+#include "platform/menus.h"
 #include "platform/units.h"
 #include "shell/closing.h"
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -167,9 +167,7 @@ void Form2::createMenus()
             (this->*command)();
         });
     };
-    // The menus keep the desktop's own font and colours, whatever the window uses.
-    menuBar()->setFont(QApplication::font("QMenuBar"));
-    menuBar()->setPalette(QApplication::palette("QMenuBar"));
+    platform::useDesktopLook(menuBar());
     fileMenu = menuBar()->addMenu("&File");
     add(fileMenu, "Restart", QKeySequence("Ctrl+G"), &Form2::Restart_Click);
     add(fileMenu, "&New Game", QKeySequence("Ctrl+N"), &Form2::NewGame_Click);

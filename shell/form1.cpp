@@ -3,12 +3,12 @@
 #include "board/picture_button.h"
 #include "engine/make_puzzle.h"
 #include "platform/lazy_window.h"
+#include "platform/menus.h"
 #include "platform/message_box.h"
 #include "platform/units.h"
 #include "platform/video_player.h"
 #include "shell/closing.h"
 #include "shell/form6.h"
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -56,9 +56,7 @@ void Form1::createMenus()
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, command);
     };
-    // The menus keep the desktop's own font and colours, whatever the window uses.
-    menuBar()->setFont(QApplication::font("QMenuBar"));
-    menuBar()->setPalette(QApplication::palette("QMenuBar"));
+    platform::useDesktopLook(menuBar());
     fileMenu = menuBar()->addMenu("&File");
     add(fileMenu, "&New Game", QKeySequence("Ctrl+N"), &Form1::Start_Click);
     add(fileMenu, "&Open ", QKeySequence("Ctrl+O"), &Form1::Open_Click);
