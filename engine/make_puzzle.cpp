@@ -4,7 +4,10 @@
 #include "engine/game_state.h"
 #include "engine/generator.h"
 #include "shell/form1.h"
+#include <QElapsedTimer>
 #include <QLabel>
+
+static constexpr qint64 BarRefreshMs = 16;
 
 const char *making_status(int count)
 {
@@ -30,6 +33,8 @@ void Make_puzzle()
     progress.setBarWidth(1);
     progress.showCentred();
     progress.repaint();
+    QElapsedTimer sinceBarShown;
+    sinceBarShown.start();
     int counter = 1;
     while (!generate()) {
         if (const char *text = making_status(counter)) {
@@ -37,10 +42,14 @@ void Make_puzzle()
             progress.status_bar->repaint();
         }
         if (progress.barWidth() < 3995) {
-            const int shown = progress.Shape1->width();
             progress.setBarWidth(5 * counter);
-            if (progress.Shape1->width() != shown)
+            // Attempts follow each other within microseconds and each grows the bar
+            // by a third of a pixel: repainting it more often than a screen refreshes
+            // would only slow the making down.
+            if (sinceBarShown.elapsed() >= BarRefreshMs) {
                 progress.Shape1->repaint();
+                sinceBarShown.restart();
+            }
         }
         ++counter;
     }
