@@ -44,6 +44,7 @@ private slots:
     void mouseMoveResumes_data();
     void mouseMoveResumes();
     void typingKeepsPausedAndClickResumes();
+    void restartCountsFromZero();
     void longPlay_data();
     void longPlay();
     void pausedForHours();
@@ -247,6 +248,27 @@ void tst_Clock::typingKeepsPausedAndClickResumes()
     QTest::mouseClick(open, Qt::LeftButton);
     QVERIFY(!game::clock_paused);
     QTRY_COMPARE(board.Timelapse->text(), QString("00:00:40"));
+}
+
+// Restart on an opened game, from the File menu (which paused the clock): the clock
+// runs from 00:00:00, not from the stored time, with no mouse move needed.
+void tst_Clock::restartCountsFromZero()
+{
+    Form2 &board = openBoard(36000.0);
+    board.resetClock(5000);
+    clock->now = 36100.0;
+    board.Timer1_Timer();
+    QCOMPARE(board.Timelapse->text(), QString("01:25:00"));
+    board.fileMenu->popup(QPoint());
+    QCOMPARE(board.Timelapse->text(), QString(" Paused "));
+    board.fileMenu->actions().at(0)->trigger();
+    board.fileMenu->close();
+    QVERIFY(!game::clock_paused);
+    QCOMPARE(game::elapsed_base, qint64(0));
+    QTRY_COMPARE(board.Timelapse->text(), QString("00:00:00"));
+    clock->now += 61.2;
+    board.Timer1_Timer();
+    QCOMPARE(board.Timelapse->text(), QString("00:01:01"));
 }
 
 void tst_Clock::longPlay_data()
