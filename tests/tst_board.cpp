@@ -83,6 +83,8 @@ private slots:
     void tabVisitsOpenCellsInReadingOrder();
     void arrowKeys_data();
     void arrowKeys();
+    void screenReaderNames();
+    void keyboardReachesTheButtons();
 
 private:
     Form2 &openBoard();
@@ -357,6 +359,36 @@ void tst_Board::arrowKeys()
     // The digit of the cell moved to is selected, so the next digit typed replaces it.
     QTest::keyClicks(board.Number[to], "2");
     QCOMPARE(board.Number[to]->text(), QString(from == to ? "6" : "2"));
+}
+
+void tst_Board::screenReaderNames()
+{
+    Form2 &board = openBoard();
+    BoardCell &open = *board.Number[cell::index(1, 2)];
+    QCOMPARE(open.accessibleName(), QString("row 1, column 2: empty"));
+    QCOMPARE(board.Number[cell::index(3, 5)]->accessibleName(),
+             QString("row 3, column 5: given %1").arg(game::solution[3][5]));
+    QTest::keyClicks(&open, "4");
+    QCOMPARE(open.accessibleName(), QString("row 1, column 2: 4"));
+    cell::setBackColor(open, cell::Mistake);
+    QCOMPARE(open.accessibleName(), QString("row 1, column 2: 4, marked wrong"));
+    QCOMPARE(board.newpuzzle_but->accessibleName(), QString("NEW PUZZLE"));
+}
+
+// The whole board can be played without a mouse: Tab leads on from the last open cell
+// to the picture buttons, and Space presses the one that has the focus.
+void tst_Board::keyboardReachesTheButtons()
+{
+    auto &boxes = fakes::MessageBoxes::install();
+    Form2 &board = openBoard();
+    board.Number[openCells().last()]->setFocus();
+    for (PictureButton *expected : {board.Done_but, board.hint_but, board.check_but}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    QTest::keyClick(board.check_but, Qt::Key_Space);
+    QVERIFY(!boxes.asked.isEmpty());
+    QCOMPARE(boxes.asked.first().title, QString("The puzzle is incomplete"));
 }
 
 QTEST_MAIN(tst_Board)
