@@ -7,6 +7,7 @@
 #include "shell/form1.h"
 #include "support/fake_printer.h"
 #include "support/fakes.h"
+#include "support/grids.h"
 #include "worksheet/get_info.h"
 #include "worksheet/page_layout.h"
 #include "worksheet/printable.h"
@@ -17,16 +18,6 @@ namespace {
 
 const QString blankStatus = "You can leave either box blank.";
 const QString smallSpace = "Sorry there is only a small space.";
-
-// A valid grid: every row, column and box holds 1..9 once.
-game::Grid knownSolution()
-{
-    game::Grid g{};
-    for (int i = 1; i <= 9; ++i)
-        for (int j = 1; j <= 9; ++j)
-            g[i][j] = qint16((3 * (i - 1) + (i - 1) / 3 + (j - 1)) % 9 + 1);
-    return g;
-}
 
 QString solutionDigit(int k) { return cell::digit(game::solution[cell::rowOf(k)][cell::columnOf(k)]); }
 
@@ -122,7 +113,7 @@ void tst_worksheet::init()
         printed.append({sheet.name, page.title->text(), page.Date->text(), page.puzzle_no->text(), cells, sheet.image});
         clock->wallClock = clock->wallClock.addSecs(1);
     };
-    game::solution = knownSolution();
+    game::solution = grids::known();
     game::game_name.clear();
     game::print_puzzle = false;
     game::print_solution = false;

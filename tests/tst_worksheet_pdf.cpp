@@ -6,6 +6,7 @@
 #include "engine/game_state.h"
 #include "platform/printer.h"
 #include "support/fakes.h"
+#include "support/grids.h"
 #include "worksheet/page_layout.h"
 #include "worksheet/printable.h"
 #include <QProcess>
@@ -14,15 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-game::Grid knownSolution()
-{
-    game::Grid g{};
-    for (int i = 1; i <= 9; ++i)
-        for (int j = 1; j <= 9; ++j)
-            g[i][j] = qint16((3 * (i - 1) + (i - 1) / 3 + (j - 1)) % 9 + 1);
-    return g;
-}
 
 QString run(const QString &program, const QStringList &arguments)
 {
@@ -117,7 +109,7 @@ void tst_worksheet_pdf::init()
     fakes::installAll();
     messages = &fakes::MessageBoxes::install();
     platform::Service<platform::Printer>::install(platform::qtPrinter([] { return QPrinterInfo(); }));
-    game::solution = knownSolution();
+    game::solution = grids::known();
     game::print_title = "Week 12";
     game::print_number = "42";
     form2();

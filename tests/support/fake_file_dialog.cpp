@@ -1,14 +1,9 @@
 #include "fake_file_dialog.h"
+#include "fakes.h"
 
 namespace fakes {
 
-FileDialogs &FileDialogs::install()
-{
-    auto instance = std::make_unique<FileDialogs>();
-    FileDialogs &ref = *instance;
-    platform::Service<platform::FileDialog>::install(std::move(instance));
-    return ref;
-}
+FileDialogs &FileDialogs::install() { return installDouble<FileDialogs, platform::FileDialog>(); }
 
 QString FileDialogs::openFile(const QString &filter, const QString &initialName)
 {

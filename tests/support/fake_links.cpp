@@ -1,14 +1,9 @@
 #include "fake_links.h"
+#include "fakes.h"
 
 namespace fakes {
 
-Links &Links::install()
-{
-    auto instance = std::make_unique<Links>();
-    Links &ref = *instance;
-    platform::Service<platform::Links>::install(std::move(instance));
-    return ref;
-}
+Links &Links::install() { return installDouble<Links, platform::Links>(); }
 
 bool Links::open(const QString &address)
 {

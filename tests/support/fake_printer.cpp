@@ -1,16 +1,11 @@
 #include "fake_printer.h"
+#include "fakes.h"
 #include "platform/units.h"
 #include <QPainter>
 
 namespace fakes {
 
-Printer &Printer::install()
-{
-    auto instance = std::make_unique<Printer>();
-    Printer &ref = *instance;
-    platform::Service<platform::Printer>::install(std::move(instance));
-    return ref;
-}
+Printer &Printer::install() { return installDouble<Printer, platform::Printer>(); }
 
 void Printer::print(const platform::Sheet &sheet)
 {

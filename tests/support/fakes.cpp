@@ -4,15 +4,6 @@
 
 namespace fakes {
 
-template <class Double, class Interface>
-static Double &installDouble()
-{
-    auto instance = std::make_unique<Double>();
-    Double &ref = *instance;
-    platform::Service<Interface>::install(std::move(instance));
-    return ref;
-}
-
 MessageBoxes &MessageBoxes::install() { return installDouble<MessageBoxes, platform::MessageBox>(); }
 
 platform::Answer MessageBoxes::ask(const QString &prompt, int style, const QString &title)

@@ -13,6 +13,17 @@
 // real service and returns it, owned by the platform layer.
 namespace fakes {
 
+// Puts a new Double in place of the platform service Interface and returns it; the
+// platform layer owns it.
+template <class Double, class Interface>
+Double &installDouble()
+{
+    auto instance = std::make_unique<Double>();
+    Double &ref = *instance;
+    platform::Service<Interface>::install(std::move(instance));
+    return ref;
+}
+
 // Answers message boxes from a script (or with `fallback` once the script is used up)
 // and records every box asked.
 class MessageBoxes : public platform::MessageBox {
