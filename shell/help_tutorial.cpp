@@ -74,25 +74,31 @@ void TutorialPage::addTitle(const QString &caption, int left, int top, int width
     connect(Title.back(), &HelpLabel::clicked, this, [this, index] { Title_Click(index); });
 }
 
-HelpLabel *TutorialPage::addLine(const QString &caption, int top, int width)
-{
-    return addLabel(caption, help_font::body(), 480, top, width, 375);
-}
-
 void TutorialPage::Title_Click(int) { close_all_help_pages(*this); }
+
+TutorialLinesPage::TutorialLinesPage(const QString &caption, const std::array<QString, 6> &lines,
+                                     QSize pictureTwips, QPixmap (*picture)(QSize))
+    : TutorialPage(caption)
+{
+    const QFont font = help_font::body();
+    HelpLabel **labels[] = {&Text, &Label2, &Label1, &Label4, &Label5, &Label3};
+    for (int i = 0; i < 6; ++i)
+        *labels[i] = addLabel(lines[i], font, 480, 2040 + 480 * i, i == 5 ? 7935 : 8055, 375);
+    Picture1 = addPicture(8040, 1920, pictureTwips.width(), pictureTwips.height(), true);
+    Picture1->setPixmap(picture(Picture1->contentsRect().size()));
+}
 
 // Page 2: the board's buttons.
 
-help_tutorial2::help_tutorial2() : TutorialPage("Sudoku Tessaro - Tutorial 2")
+help_tutorial2::help_tutorial2()
+    : TutorialLinesPage("Sudoku Tessaro - Tutorial 2",
+                        {"Click done when you have completed the puzzle.",
+                         "Click hint when you want another \"given\"",
+                         "Click check when you want to see your mistakes.", "Click solve to see the solution.",
+                         "Click new puzzle to create a new puzzle.",
+                         "Click quit - When you want to quit and save the game."},
+                        QSize(2055, 2775), art::buttonColumn)
 {
-    Text = addLine("Click done when you have completed the puzzle.", 2040);
-    Label2 = addLine("Click hint when you want another \"given\"", 2520);
-    Label1 = addLine("Click check when you want to see your mistakes.", 3000);
-    Label4 = addLine("Click solve to see the solution.", 3480);
-    Label5 = addLine("Click new puzzle to create a new puzzle.", 3960);
-    Label3 = addLine("Click quit - When you want to quit and save the game.", 4440, 7935);
-    Picture1 = addPicture(8040, 1920, 2055, 2775, true);
-    Picture1->setPixmap(art::buttonColumn(Picture1->contentsRect().size()));
 }
 
 void help_tutorial2::Back_Click() { turn_to<Main>(*this); }
@@ -100,16 +106,15 @@ void help_tutorial2::foward_Click() { turn_to<help_rules3>(*this); }
 
 // Page 3: the board's File menu.
 
-help_rules3::help_rules3() : TutorialPage("Sudoku Tessaro - Tutorial 3")
+help_rules3::help_rules3()
+    : TutorialLinesPage("Sudoku Tessaro - Tutorial 3",
+                        {"Click Restart to clear the board, and start again.", "Click New Game to make a new puzzle",
+                         "Click Open to load a puzzle you saved earlier.",
+                         "Click Save to save your puzzle and current time.",
+                         "Click Print Worksheet to print your puzzle or its solution. ",
+                         "Click Exit  to save the game and quit."},
+                        QSize(2655, 2535), art::boardFileMenu)
 {
-    Text = addLine("Click Restart to clear the board, and start again.", 2040);
-    Label2 = addLine("Click New Game to make a new puzzle", 2520);
-    Label1 = addLine("Click Open to load a puzzle you saved earlier.", 3000);
-    Label4 = addLine("Click Save to save your puzzle and current time.", 3480);
-    Label5 = addLine("Click Print Worksheet to print your puzzle or its solution. ", 3960);
-    Label3 = addLine("Click Exit  to save the game and quit.", 4440, 7935);
-    Picture1 = addPicture(8040, 1920, 2655, 2535, true);
-    Picture1->setPixmap(art::boardFileMenu(Picture1->contentsRect().size()));
 }
 
 void help_rules3::Back_Click() { turn_to<help_tutorial2>(*this); }

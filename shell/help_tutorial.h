@@ -43,15 +43,12 @@ public:
 protected:
     explicit TutorialPage(const QString &caption);
     void addTitle(const QString &caption, int left, int top, int width, int height);
-    // The six lines of pages 2 and 3, one under the other.
-    HelpLabel *addLine(const QString &caption, int top, int width = 8055);
 };
 
-class help_tutorial2 : public TutorialPage {
+// Pages 2 and 3: six lines, one under the other, and a bordered picture beside them.
+class TutorialLinesPage : public TutorialPage {
     Q_OBJECT
 public:
-    help_tutorial2();
-
     HelpLabel *Text = nullptr;
     HelpLabel *Label2 = nullptr;
     HelpLabel *Label1 = nullptr;
@@ -59,23 +56,26 @@ public:
     HelpLabel *Label5 = nullptr;
     HelpLabel *Label3 = nullptr;
     QLabel *Picture1 = nullptr;
+
+protected:
+    // `lines` in the order Text, Label2, Label1, Label4, Label5, Label3.
+    TutorialLinesPage(const QString &caption, const std::array<QString, 6> &lines, QSize pictureTwips,
+                      QPixmap (*picture)(QSize));
+};
+
+class help_tutorial2 : public TutorialLinesPage {
+    Q_OBJECT
+public:
+    help_tutorial2();
 
     void Back_Click() override;
     void foward_Click() override;
 };
 
-class help_rules3 : public TutorialPage {
+class help_rules3 : public TutorialLinesPage {
     Q_OBJECT
 public:
     help_rules3();
-
-    HelpLabel *Text = nullptr;
-    HelpLabel *Label2 = nullptr;
-    HelpLabel *Label1 = nullptr;
-    HelpLabel *Label4 = nullptr;
-    HelpLabel *Label5 = nullptr;
-    HelpLabel *Label3 = nullptr;
-    QLabel *Picture1 = nullptr;
 
     void Back_Click() override;
     void foward_Click() override;
