@@ -1,6 +1,8 @@
 #include "shell/form1.h"
 #include "assets/artwork.h"
+#include "board/form2.h"
 #include "board/picture_button.h"
+#include "engine/game_state.h"
 #include "engine/make_puzzle.h"
 #include "platform/lazy_window.h"
 #include "platform/menus.h"
@@ -95,10 +97,17 @@ void Form1::introEnded()
         open_game(std::exchange(gameToOpen_, QString()));
 }
 
+// A new game starts with no hints taken. A board still open (a game opened from
+// here stays on screen in front of this window) makes and lays out the new puzzle
+// itself, as its NEW PUZZLE does, so its givens belong to the new solution.
 void Form1::Start_Click()
 {
     setEnabled(false);
-    Make_puzzle();
+    game::hint_count = 0;
+    if (Form2 *board = existingForm2())
+        board->newpuzzle_but_Click();
+    else
+        Make_puzzle();
 }
 
 void Form1::Exit_Click()

@@ -39,6 +39,8 @@ private slots:
     void introHandOver();
     void startMakesAPuzzle_data();
     void startMakesAPuzzle();
+    void startWithABoardOpenLaysTheNewPuzzle_data();
+    void startWithABoardOpenLaysTheNewPuzzle();
     void exitClosesEverything_data();
     void exitClosesEverything();
     void quitAnsweredNoKeepsTheGame();
@@ -154,6 +156,43 @@ void tst_Startup::startMakesAPuzzle()
     QVERIFY(existingForm2() && existingForm2()->isVisible());
     QVERIFY(grids::isComplete(game::solution));
     QCOMPARE(existingForm2()->Number[0]->text(), cell::digit(game::solution[1][1]));
+}
+
+// After a game opened from the start window (which stays on screen behind the board)
+// or an earlier game closed by the completion flow, Start begins a fresh game: the
+// board's givens come from the new solution, and no hint is carried over.
+void tst_Startup::startWithABoardOpenLaysTheNewPuzzle_data()
+{
+    QTest::addColumn<bool>("boardOpen");
+    QTest::newRow("board still open") << true;
+    QTest::newRow("board closed before") << false;
+}
+
+void tst_Startup::startWithABoardOpenLaysTheNewPuzzle()
+{
+    QFETCH(bool, boardOpen);
+    players->available = false;
+    form1().startUp();
+    Form2 &earlier = form2();
+    earlier.Number[1]->setText("7");
+    if (!boardOpen)
+        delete &earlier;
+    game::hint_count = 5;
+    const game::Grid before = game::solution;
+
+    form1().Start_Click();
+    QVERIFY(game::solution != before);
+    QCOMPARE(game::hint_count, qint16(0));
+    Form2 *board = existingForm2();
+    QVERIFY(board && board->isVisible());
+    for (int k = 0; k < 81; ++k) {
+        const BoardCell &c = *board->Number[k];
+        if (!c.isEnabled())
+            QCOMPARE(c.text(), cell::digit(game::solution[cell::rowOf(k)][cell::columnOf(k)]));
+        else
+            QVERIFY(c.text().isEmpty());
+    }
+    QVERIFY(!form1().isVisible());
 }
 
 void tst_Startup::exitClosesEverything_data()
