@@ -1,4 +1,6 @@
 #include "assets/help_art.h"
+#include "board/givens.h"
+#include "engine/cell.h"
 #include "assets/artwork.h"
 #include "platform/units.h"
 #include <QGuiApplication>
@@ -23,6 +25,9 @@ QPixmap canvas(QSize size)
     return pm;
 }
 
+// The board's own colour for givens, so the pictures match the game.
+const QColor GivenColour = units::bgr(cell::Given);
+
 // The one solved grid that the help pages show, row by row.
 constexpr std::array<const char *, 9> Solved = {
     "692374518", "513896247", "748125396", "354917682", "987562134",
@@ -30,18 +35,6 @@ constexpr std::array<const char *, 9> Solved = {
 };
 
 int solvedDigit(int row, int column) { return Solved[row][column] - '0'; }
-
-// The board's givens, rows and columns counted from 1.
-bool isGiven(int row, int column)
-{
-    if (row == 6 && column == 4)
-        return false;
-    if (column == row || column == 10 - row)
-        return true;
-    if (row == 4 && column == 5)
-        return false;
-    return row == 5 ? column != 6 : column == 5;
-}
 
 // Cells of a 9x9 grid that fills `size`: thick lines between the regions and
 // around the grid, thin ones between the cells. Spare pixels go to the margins.
@@ -300,8 +293,8 @@ QPixmap puzzleGrid(QSize size)
     for (int row = 1; row <= 9; ++row)
         for (int column = 1; column <= 9; ++column) {
             const QRect cell = g.cell(row - 1, column - 1);
-            if (isGiven(row, column)) {
-                p.fillRect(cell, units::bgr(0x0080C0FF));
+            if (is_given(row, column)) {
+                p.fillRect(cell, GivenColour);
                 drawCellDigit(p, cell, solvedDigit(row - 1, column - 1), Qt::black);
             } else {
                 p.fillRect(cell, Qt::white);
@@ -346,7 +339,7 @@ QPixmap boardFileMenu(QSize size)
         for (int row = 0; row < 4; ++row)
             for (int column = 0; column < 4; ++column) {
                 const QRect cell = twipsRect(360 + 840 * column, 360 + 840 * row, 615, 615).translated(origin);
-                p.fillRect(cell, isGiven(row + 1, column + 1) ? units::bgr(0x0080C0FF) : QColor(Qt::white));
+                p.fillRect(cell, is_given(row + 1, column + 1) ? GivenColour : QColor(Qt::white));
             }
     });
 }

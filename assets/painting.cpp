@@ -1,4 +1,5 @@
 #include "assets/painting.h"
+#include "board/givens.h"
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTransform>
@@ -229,15 +230,6 @@ int pictureDigit(int r, int c)
     return rows[r][c] - '0';
 }
 
-bool isGivenCell(int r, int c)
-{
-    const int i = r + 1;
-    const int j = c + 1;
-    if (i == 6 && j == 4)
-        return false;
-    return i == j || i + j == 10 || (i == 5 && j != 6) || (j == 5 && i != 4);
-}
-
 void drawBoard(QPainter &p, const BoardLook &look)
 {
     // The board is drawn in its own units, 100 to a cell, and mapped onto the quad.
@@ -276,7 +268,7 @@ void drawBoard(QPainter &p, const BoardLook &look)
     p.setFont(digitFont);
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const qreal level = look.digitLevels ? look.digitLevels[r * 9 + c] : (isGivenCell(r, c) ? 1.0 : 0.0);
+            const qreal level = look.digitLevels ? look.digitLevels[r * 9 + c] : (is_given(r + 1, c + 1) ? 1.0 : 0.0);
             if (level <= 0)
                 continue;
             // A digit flares white as it appears and settles to the given colour.
@@ -285,7 +277,7 @@ void drawBoard(QPainter &p, const BoardLook &look)
             QColor c2(int(settled.red() + (255 - settled.red()) * flare),
                       int(settled.green() + (255 - settled.green()) * flare),
                       int(settled.blue() + (255 - settled.blue()) * flare));
-            const qreal alpha = look.digitAlpha * (isGivenCell(r, c) ? 1.0 : look.openDigitAlpha);
+            const qreal alpha = look.digitAlpha * (is_given(r + 1, c + 1) ? 1.0 : look.openDigitAlpha);
             c2.setAlphaF(std::clamp(alpha * std::min(1.0, level / 0.35), 0.0, 1.0));
             p.setPen(c2);
             p.drawText(QRectF(c * Cell, r * Cell + 4, Cell, Cell), Qt::AlignCenter, QString::number(pictureDigit(r, c)));

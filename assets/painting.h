@@ -51,8 +51,6 @@ void drawTitle(QPainter &p, const TitleLook &look);
 
 // A solved 9x9 grid for the pictures to show: digit 1..9 of row r, column c (0-based).
 int pictureDigit(int r, int c);
-// True for the cells the game turns into givens (0-based row and column).
-bool isGivenCell(int r, int c);
 
 // A Sudoku board drawn onto a quadrilateral in perspective. quad holds the board's
 // top-left, top-right, bottom-right and bottom-left corners on the canvas.

@@ -1,5 +1,6 @@
 #include "assets/artwork.h"
 #include "assets/painting.h"
+#include "board/givens.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -208,7 +209,7 @@ QImage introFrame(int index, int count, QSize size)
     const auto rank = [](int k) {
         const int r = k / 9 - 4;
         const int c = k % 9 - 4;
-        return (isGivenCell(k / 9, k % 9) ? 0 : 100) + r * r + c * c;
+        return (is_given(k / 9 + 1, k % 9 + 1) ? 0 : 100) + r * r + c * c;
     };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
     std::array<qreal, 81> levels {};

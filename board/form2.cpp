@@ -1,5 +1,6 @@
 #include "board/form2.h"
 #include "assets/artwork.h"
+#include "board/givens.h"
 #include "board/picture_button.h"
 #include "clock/clock_text.h"
 #include "clock/game_clock.h"
@@ -259,27 +260,17 @@ void Form2::load()
 
 void Form2::make_hints()
 {
-    const auto give = [this](int row, int column) {
-        BoardCell &c = *Number[cell::index(row, column)];
+    timerOff();
+    for (int k = 0; k < 81; ++k) {
+        const int row = cell::rowOf(k);
+        const int column = cell::columnOf(k);
+        if (!is_given(row, column))
+            continue;
+        BoardCell &c = *Number[k];
         c.setText(cell::digit(game::solution[row][column]));
         cell::setBackColor(c, cell::Given);
         c.setEnabled(false);
-    };
-    timerOff();
-    for (int i = 1; i <= 9; ++i) {
-        give(i, i);
-        give(i, 10 - i);
-        if (i == 4)
-            continue;
-        give(5, 10 - i);
-        give(i, 5);
     }
-    // Row 6, column 4 lies on the anti-diagonal but stays open: the digit written here
-    // is that of row 10, column 10, which is always 0, and the change rule empties it.
-    BoardCell &open = *Number[48];
-    open.setText(cell::digit(game::solution[10][10]));
-    cell::setBackColor(open, cell::White);
-    open.setEnabled(true);
     timerOn();
     game::start_time = platform::now();
 }
