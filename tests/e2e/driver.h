@@ -1,6 +1,7 @@
 #pragma once
 // Drives the real game on an X display as a player would: xdotool for the mouse and
 // the keys, screenshots of the root window for what the screen shows.
+#include "platform/units.h"
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -9,7 +10,7 @@
 
 namespace e2e {
 
-constexpr int twips(int t) { return (t + 7) / 15; }
+using units::twips;
 
 // Client widths tell the game's windows apart: several share the caption "Sudoku Tessaro".
 constexpr int StartWidth = twips(7785);
