@@ -21,12 +21,18 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
+struct Value {
+    long long number = 0;
+    std::string_view text; // the number as the file writes it, without blanks or quotes
+};
+
 // A value is a decimal number, with an optional sign, bare or between double quotes.
-std::optional<long long> number(std::string_view text)
+std::optional<Value> number(std::string_view text)
 {
     text = trimmed(text);
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
         text = trimmed(text.substr(1, text.size() - 2));
+    Value v{0, text};
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
@@ -34,36 +40,45 @@ std::optional<long long> number(std::string_view text)
     }
     if (text.empty())
         return std::nullopt;
-    long long value = 0;
     for (char c : text) {
         if (c < '0' || c > '9')
             return std::nullopt;
-        value = std::min(value * 10 + (c - '0'), saturated);
+        v.number = std::min(v.number * 10 + (c - '0'), saturated);
     }
-    return negative ? -value : value;
+    if (negative)
+        v.number = -v.number;
+    return v;
+}
+
+// The file's own text for a message, cut short with an ellipsis when long.
+std::string quoted(std::string_view text)
+{
+    constexpr std::size_t longest = 20;
+    if (text.size() <= longest)
+        return std::string(text);
+    return std::string(text.substr(0, longest - 1)) + "\u2026";
 }
 
 // Hands out the lines of the file one at a time. A line ends at LF, and a CR just
-// before the LF belongs to the line end. Bytes after the last LF are an unfinished line.
+// before the LF belongs to the line end. The last line may lack its line end.
 class Lines {
 public:
     explicit Lines(std::string_view bytes) : rest_(bytes) {}
 
-    // The next whole line, or nothing at the end of the bytes.
+    // The next line, or nothing at the end of the bytes.
     std::optional<std::string_view> next()
     {
-        const std::size_t end = rest_.find('\n');
-        if (end == std::string_view::npos)
+        if (rest_.empty())
             return std::nullopt;
+        const std::size_t end = std::min(rest_.find('\n'), rest_.size());
         ++count_;
         std::string_view line = rest_.substr(0, end);
-        rest_.remove_prefix(end + 1);
+        rest_.remove_prefix(std::min(end + 1, rest_.size()));
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         return line;
     }
     std::size_t count() const { return count_; }
-    std::string_view unfinished() const { return rest_; }
 
 private:
     std::string_view rest_;
@@ -78,7 +93,7 @@ std::string notANumber(std::size_t n, std::string_view line)
         && std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c <= '~'; });
     if (!showable)
         return lineName(n) + " does not hold a number.";
-    return lineName(n) + " holds \"" + std::string(line) + "\", which is not a number.";
+    return lineName(n) + " holds \"" + quoted(line) + "\", which is not a number.";
 }
 
 ReadResult failure(std::string problem)
@@ -108,63 +123,59 @@ std::string write(const GameRecord &game)
 
 ReadResult read(std::string_view bytes)
 {
+    if (bytes.starts_with(byte_order_mark))
+        bytes.remove_prefix(byte_order_mark.size());
     if (bytes.empty())
         return failure("The file is empty.");
 
     Lines lines(bytes);
     std::size_t needed = current_lines;
     // The next value, or why there is none.
-    const auto value = [&](long long &out) -> std::optional<std::string> {
+    const auto value = [&](Value &out) -> std::optional<std::string> {
         const std::optional<std::string_view> line = lines.next();
-        if (!line) {
-            const std::size_t n = lines.count() + 1;
-            // An over-long last piece is no value, whether or not the file goes on.
-            if (lines.unfinished().size() > max_line)
-                return notANumber(n, lines.unfinished());
-            const std::string where = lines.unfinished().empty() ? "after line " + std::to_string(n - 1)
-                                                                 : "in the middle of line " + std::to_string(n);
-            return "The file ends " + where + ", but a saved game has " + std::to_string(needed) + " lines.";
-        }
-        const std::optional<long long> n = line->size() <= max_line ? number(*line) : std::nullopt;
-        if (!n)
+        if (!line)
+            return "The file ends after line " + std::to_string(lines.count()) + ", but a saved game has "
+                   + std::to_string(needed) + " lines.";
+        const std::optional<Value> v = line->size() <= max_line ? number(*line) : std::nullopt;
+        if (!v)
             return notANumber(lines.count(), *line);
-        out = *n;
+        out = *v;
         return std::nullopt;
     };
 
     GameRecord game;
     ReadResult result;
-    long long first = 0;
+    Value first;
     if (auto problem = value(first))
         return failure(*problem);
     std::size_t k = 0;
-    if (first >= time_offset) {
-        if (first - time_offset > max_seconds)
-            return failure(lineName(1) + " holds the time value " + std::to_string(first)
+    if (first.number >= time_offset) {
+        if (first.number - time_offset > max_seconds)
+            return failure(lineName(1) + " holds the time value " + quoted(first.text)
                            + ", which is more than a game clock can hold.");
-        game.seconds = first - time_offset;
+        game.seconds = first.number - time_offset;
     } else {
-        if (first < 1 || first > 9)
-            return failure(lineName(1) + " holds " + std::to_string(first)
+        if (first.number < 1 || first.number > 9)
+            return failure(lineName(1) + " holds " + quoted(first.text)
                            + ", which is neither a time value (30000 or more) nor a solution digit 1 to 9.");
         result.layout = Layout::Version1;
         needed = version1_lines;
-        game.solution[k++] = int(first);
+        game.solution[k++] = int(first.number);
     }
     for (; k < 81; ++k) {
-        long long digit = 0;
+        Value digit;
         if (auto problem = value(digit))
             return failure(*problem);
-        if (digit < 1 || digit > 9)
-            return failure(lineName(lines.count()) + " holds the solution digit " + std::to_string(digit)
+        if (digit.number < 1 || digit.number > 9)
+            return failure(lineName(lines.count()) + " holds the solution digit " + quoted(digit.text)
                            + ", but solution digits are 1 to 9.");
-        game.solution[k] = int(digit);
+        game.solution[k] = int(digit.number);
     }
     for (int &code : game.codes) {
-        long long c = 0;
+        Value c;
         if (auto problem = value(c))
             return failure(*problem);
-        code = c >= 0 && c <= 29 ? int(c) : 0;
+        code = c.number >= 0 && c.number <= 29 ? int(c.number) : 0;
     }
     result.game = game;
     return result;

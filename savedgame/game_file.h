@@ -20,8 +20,10 @@
 // the two apart: above 29999 it is a time, otherwise it is the first solution digit.
 //
 // Reading is strict about what the game needs and lenient about the rest: a line may
-// end in LF alone, blanks around a value are ignored, quotes are allowed in either
-// layout, and anything after the last needed line is never looked at.
+// end in LF alone, the last line may have no line end at all, a UTF-8 byte-order mark
+// may come first, blanks around a value are ignored, quotes are allowed in either
+// layout, and anything after the last needed line is never looked at. A message about
+// a value quotes the file's own text.
 namespace game_file {
 
 struct GameRecord {
@@ -45,9 +47,11 @@ inline constexpr long long time_offset = 30000;
 inline constexpr long long max_seconds = 2147483647 - time_offset;
 // The longest line that can hold a value, line end excluded; longer ones are not values.
 inline constexpr std::size_t max_line = 32;
+// Editors may put this before the first line.
+inline constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 // No file with every needed line within max_line needs more bytes than this, so a
 // reader never has to look further.
-inline constexpr std::size_t max_bytes = 163 * (max_line + 2);
+inline constexpr std::size_t max_bytes = byte_order_mark.size() + 163 * (max_line + 2);
 
 // The current layout, byte for byte. A negative reading is stored as 0, since the
 // first value must stay a time.

@@ -244,6 +244,22 @@ void tst_GameFile::readsBothLayouts_data()
     sevens += current.substr(firstLines(current, 82).size());
     QTest::newRow("a solution that is no grid is taken as it is") << sevens << notAGrid << Layout::Current;
 
+    const std::string bom = std::string(game_file::byte_order_mark);
+    QTest::newRow("current, no line end after the last value") << current.substr(0, current.size() - 2) << example
+                                                               << Layout::Current;
+    QTest::newRow("current, LF line ends, none after the last value")
+        << lfOnly(current).substr(0, current.size() - 163 - 1) << example << Layout::Current;
+    QTest::newRow("current, a CR but no LF after the last value") << current.substr(0, current.size() - 1) << example
+                                                                  << Layout::Current;
+    QTest::newRow("version 1.0, no line end after the last value")
+        << version1Bytes(example).substr(0, version1Bytes(example).size() - 2) << old << Layout::Version1;
+    GameRecord lastCut = example;
+    lastCut.codes[80] = 1;
+    QTest::newRow("a last value cut short is read as it stands") << current.substr(0, current.size() - 3) << lastCut
+                                                                 << Layout::Current;
+    QTest::newRow("current, byte-order mark first") << bom + current << example << Layout::Current;
+    QTest::newRow("version 1.0, byte-order mark first") << bom + version1Bytes(example) << old << Layout::Version1;
+
     GameRecord longest = example;
     longest.seconds = game_file::max_seconds;
     QTest::newRow("longest time") << withLine(current, 1, "2147483647\r\n") << longest << Layout::Current;
@@ -290,10 +306,15 @@ void tst_GameFile::rejectsMalformedFiles_data()
                                << "The file ends after line 1, but a saved game has 163 lines.";
     QTest::newRow("cut in the cell codes") << firstLines(current, 100)
                                            << "The file ends after line 100, but a saved game has 163 lines.";
-    QTest::newRow("last line end missing") << current.substr(0, current.size() - 2)
-                                           << "The file ends in the middle of line 163, but a saved game has 163 lines.";
-    QTest::newRow("cut in the last value") << current.substr(0, current.size() - 3)
-                                           << "The file ends in the middle of line 163, but a saved game has 163 lines.";
+    QTest::newRow("cut after a value without its line end")
+        << firstLines(current, 100).substr(0, firstLines(current, 100).size() - 2)
+        << "The file ends after line 100, but a saved game has 163 lines.";
+    const std::string bom = std::string(game_file::byte_order_mark);
+    QTest::newRow("byte-order mark, then the time only") << bom + firstLines(current, 1)
+                                                         << "The file ends after line 1, but a saved game has 163 lines.";
+    QTest::newRow("byte-order mark alone") << bom << "The file is empty.";
+    QTest::newRow("byte-order mark past the first line") << withLine(current, 2, bom + "1\r\n")
+                                                         << "Line 2 does not hold a number.";
     QTest::newRow("version 1.0 cut") << firstLines(old, 161)
                                      << "The file ends after line 161, but a saved game has 162 lines.";
     QTest::newRow("word for a digit") << withLine(current, 5, "four\r\n")
@@ -321,6 +342,17 @@ void tst_GameFile::rejectsMalformedFiles_data()
     QTest::newRow("negative first value")
         << withLine(current, 1, "-3\r\n")
         << "Line 1 holds -3, which is neither a time value (30000 or more) nor a solution digit 1 to 9.";
+    QTest::newRow("26 nines quoted as the file has them, shortened")
+        << withLine(current, 1, std::string(26, '9') + "\r\n")
+        << "Line 1 holds the time value 9999999999999999999\u2026, which is more than a game clock can hold.";
+    QTest::newRow("long word shortened") << withLine(current, 9, "abcdefghijklmnopqrstuvwxyz\r\n")
+                                         << "Line 9 holds \"abcdefghijklmnopqrs\u2026\", which is not a number.";
+    QTest::newRow("digit quoted as written") << withLine(current, 5, "\" +0012\"\r\n")
+                                             << "Line 5 holds the solution digit +0012, but solution digits are 1 to 9.";
+    QTest::newRow("far below zero quoted as written")
+        << withLine(current, 1, "-300000000000000000000\r\n")
+        << "Line 1 holds -300000000000000000\u2026, which is neither a time value (30000 or more) nor a solution digit 1 "
+           "to 9.";
     QTest::newRow("time past what a clock holds")
         << withLine(current, 1, "2147483648\r\n")
         << "Line 1 holds the time value 2147483648, which is more than a game clock can hold.";
@@ -339,7 +371,7 @@ void tst_GameFile::rejectsMalformedFiles()
 // line may be must fit in them.
 void tst_GameFile::needsNoMoreThanMaxBytes()
 {
-    std::string padded;
+    std::string padded(game_file::byte_order_mark);
     const std::string wide(game_file::max_line - 5, ' ');
     for (int n = 0; n < 163; ++n)
         padded += wide + (n == 0 ? "30125" : "    1") + "\r\n";
