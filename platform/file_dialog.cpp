@@ -1,9 +1,21 @@
 #include "platform/file_dialog.h"
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace platform {
+
+QString documentsFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    QDir().mkpath(folder);
+    return folder;
+}
+
 namespace {
 
 class QtFileDialog final : public FileDialog {

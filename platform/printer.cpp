@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 #include "platform/clock.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace platform {
 
@@ -79,12 +79,10 @@ QString freePath(const QDir &folder, const QString &base)
 // is; `what` says what went wrong with the printer.
 void keepAsPdf(const Sheet &sheet, const QString &what)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+    const QString folder = documentsFolder();
     const QString base = sheet.name + currentDateTime().toString(" yyyy-MM-dd HH.mm.ss");
     QString path;
-    if (QDir().mkpath(folder)) {
+    if (QFileInfo(folder).isDir()) {
         path = freePath(QDir(folder), base);
         if (!writePdf(sheet, path)) {
             QFile::remove(path);

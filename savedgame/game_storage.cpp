@@ -24,18 +24,26 @@ Loaded load(const QString &path)
     return {r.game, QString()};
 }
 
+bool writesInPlace(const QString &path)
+{
+    const QFileInfo target(path);
+    return target.isFile() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable();
+}
+
 QString save(const QString &path, const game_file::GameRecord &game)
 {
     // Unbuffered, so that every short write shows at once: a buffered save file can
     // take a flush that ran out of room for success and put a cut-off game in place.
     QSaveFile file(path);
+    file.setDirectWriteFallback(writesInPlace(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     const std::string bytes = game_file::write(game);
     std::string_view left(bytes);
     while (!left.empty()) {
         const qint64 written = file.write(left.data(), qint64(left.size()));
-        // Until commit() the target is untouched; the unfinished temporary file goes.
+        // Until commit() the target is untouched, unless it is written in place; the
+        // unfinished temporary file goes.
         if (written <= 0)
             return file.errorString();
         left.remove_prefix(std::size_t(written));

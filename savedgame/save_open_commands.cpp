@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "savedgame/game_storage.h"
 #include "shell/form1.h"
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -37,6 +38,20 @@ void restore_cell(BoardCell &c, int code)
     c.repaint();
 }
 
+// The folder of the game last opened or saved in this run.
+QString last_games_folder;
+
+// Where the Open and Save dialogs start: the folder of the game last opened or saved
+// in this run, or else the player's documents folder.
+QString games_folder()
+{
+    if (!last_games_folder.isEmpty() && QFileInfo(last_games_folder).isDir())
+        return last_games_folder;
+    return platform::documentsFolder();
+}
+
+void remember_folder(const QString &path) { last_games_folder = QFileInfo(path).absolutePath(); }
+
 } // namespace
 
 QString trim_name(const QString &path)
@@ -56,9 +71,12 @@ void Form2::ask_save()
         game::game_path = QStringLiteral("my game");
     if (!isVisible())
         return;
-    QString name = platform::saveFileName(QStringLiteral("SKU Files (*.sku)"), game::game_path);
+    // "my game" is offered in the games folder; the full path of an opened game stays as it is.
+    const QDir folder(games_folder());
+    QString name = platform::saveFileName(QStringLiteral("SKU Files (*.sku)"), folder.filePath(game::game_path));
     if (name.isEmpty())
         return;
+    name = folder.filePath(name);
     // Without the extension the Open dialog would never list the file.
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".sku");
@@ -78,14 +96,19 @@ void Form2::Save_file(const QString &fileName)
     const double now = platform::now();
     game::start_time = now - game::paused_elapsed;
     game.seconds = game_clock::reading(now);
+    const bool inPlace = game_storage::writesInPlace(fileName);
     const QString why = game_storage::save(fileName, game);
     timerOn();
-    if (!why.isEmpty())
-        platform::ask(QStringLiteral("The game was not saved.\rSudoku Tessaro could not write %1: %2.\r"
-                                     "Any game saved there before is unchanged. Choose another folder or name "
-                                     "and save again.")
-                          .arg(fileName, why),
-                      platform::OkCancel, QStringLiteral("Game not saved"));
+    if (why.isEmpty()) {
+        remember_folder(fileName);
+        return;
+    }
+    const QString before = inPlace ? QStringLiteral("The file may now hold only part of the game.")
+                                   : QStringLiteral("Any game saved there before is unchanged.");
+    platform::ask(QStringLiteral("The game was not saved.\rSudoku Tessaro could not write %1: %2.\r%3 Choose another "
+                                 "folder or name and save again.")
+                      .arg(fileName, why, before),
+                  platform::OkCancel, QStringLiteral("Game not saved"));
 }
 
 void Form2::open_from_form2()
@@ -100,7 +123,7 @@ void Form2::open_from_form2()
 // saved game leaves the game, the clock and the names as they were.
 void Form1::Open_Click()
 {
-    const QString path = platform::openFileName(QStringLiteral("Sudoku Files (*.SKU *.sku)"));
+    const QString path = platform::openFileName(QStringLiteral("Sudoku Files (*.SKU *.sku)"), games_folder());
     if (!path.isEmpty())
         open_game(path);
 }
@@ -114,9 +137,11 @@ void Form1::open_game(const QString &path)
                       platform::OkCancel, QStringLiteral("Game not opened"));
         return;
     }
+    remember_folder(path);
     const game_file::GameRecord &saved = *loaded.game;
     game::hint_count = 0;
-    game::game_path = path;
+    // A name given on the command line may be relative to the folder the game started in.
+    game::game_path = QFileInfo(path).absoluteFilePath();
     game::game_name = trim_name(path);
     for (int k = 0; k < 81; ++k)
         game::solution[cell::rowOf(k)][cell::columnOf(k)] = qint16(saved.solution[k]);

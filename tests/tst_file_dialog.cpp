@@ -14,6 +14,7 @@ class tst_FileDialog : public QObject {
 private slots:
     void saveAddsTheExtensionAndAsksBeforeReplacing();
     void cancelledSaveGivesNothing();
+    void typedBareNameLandsInTheStartFolder();
 };
 
 void tst_FileDialog::saveAddsTheExtensionAndAsksBeforeReplacing()
@@ -51,6 +52,26 @@ void tst_FileDialog::cancelledSaveGivesNothing()
     });
     driver.start(10);
     QCOMPARE(platform::Service<platform::FileDialog>::get().saveFile("SKU Files (*.sku)", "my game"), QString());
+}
+
+// The dialog starts in the folder of the name offered, whatever the working folder.
+void tst_FileDialog::typedBareNameLandsInTheStartFolder()
+{
+    QTemporaryDir dir;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+                if (edit->objectName() == "fileNameEdit")
+                    edit->setText("sunday");
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    driver.start(10);
+    QVERIFY(QDir::currentPath() != dir.path());
+    const QString chosen =
+        platform::Service<platform::FileDialog>::get().saveFile("SKU Files (*.sku)", dir.filePath("my game"));
+    QCOMPARE(chosen, dir.filePath("sunday.sku"));
 }
 
 QTEST_MAIN(tst_FileDialog)

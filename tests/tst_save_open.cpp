@@ -17,6 +17,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using game_file::GameRecord;
 
@@ -114,6 +115,34 @@ struct Snapshot {
     }
 };
 
+// Takes away the right to write a folder for as long as it lives: its mode becomes
+// read-only, and a test run as root (whom modes do not stop) runs as nobody meanwhile.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString &folder) : folder_(folder)
+    {
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                           | QFile::ReadOther | QFile::ExeOther);
+        if (::geteuid() == 0) {
+            asNobody_ = true;
+            if (::setresgid(nobody, nobody, 0) != 0 || ::setresuid(nobody, nobody, 0) != 0)
+                qFatal("cannot run as nobody");
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (asNobody_ && (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0))
+            qFatal("cannot run as root again");
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    }
+
+private:
+    static constexpr unsigned nobody = 65534;
+    QString folder_;
+    bool asNobody_ = false;
+};
+
 } // namespace
 
 class tst_SaveOpen : public QObject {
@@ -124,8 +153,11 @@ private:
     fakes::MessageBoxes *boxes = nullptr;
     fakes::FileDialogs *dialogs = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<QTemporaryDir> home;
 
     QString path(const QString &name) const { return dir->filePath(name); }
+    // The player's documents folder: each test has a home of its own.
+    QString documents() const { return home->filePath("Documents"); }
     // A board laid at now = 1000, played for `seconds`.
     Form2 &boardPlayedFor(double seconds)
     {
@@ -163,11 +195,19 @@ private slots:
     void failedSaveSaysSoAndKeepsTheOldFile_data();
     void failedSaveSaysSoAndKeepsTheOldFile();
 
+    void saveWhereOnlyTheFileMayBeWritten_data();
+    void saveWhereOnlyTheFileMayBeWritten();
+    void dialogsStartWhereThePlayerKeepsGames();
+    void bareNameLandsInTheGamesFolder_data();
+    void bareNameLandsInTheGamesFolder();
+
     void openRestoresCellsByCode_data();
     void openRestoresCellsByCode();
     void openFromTheBoardAfterSolve();
     void openVersion1();
     void openFromTheStartWindow();
+    void openHandEditedFiles_data();
+    void openHandEditedFiles();
     void openRejectsWhatIsNoGame_data();
     void openRejectsWhatIsNoGame();
     void cancelledOpenFromTheBoard();
@@ -192,6 +232,10 @@ void tst_SaveOpen::init()
     game::game_path.clear();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY(home->isValid());
+    qputenv("HOME", home->path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home->filePath(".config").toUtf8());
 }
 
 void tst_SaveOpen::cleanup()
@@ -219,7 +263,7 @@ void tst_SaveOpen::saveWritesTheBoardAndTheReadingAtThePause()
     QCOMPARE(dialogs->asked.size(), 1);
     QCOMPARE(dialogs->asked[0].kind, fakes::FileDialogs::Save);
     QCOMPARE(dialogs->asked[0].filter, "SKU Files (*.sku)");
-    QCOMPARE(dialogs->asked[0].initialName, "my game");
+    QCOMPARE(dialogs->asked[0].initialName, documents() + "/my game");
     QVERIFY(boxes->asked.isEmpty());
     // Saving names nothing: the next Save offers the same default.
     QCOMPARE(game::game_path, "my game");
@@ -289,9 +333,9 @@ void tst_SaveOpen::saveDialogNames_data()
     QTest::addColumn<QString>("offered");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("first save") << "" << "my game" << "my game" << "my game.sku";
+    QTest::newRow("first save") << "" << "<documents>/my game" << "my game" << "my game.sku";
     QTest::newRow("game opened before") << "/games/easy.SKU" << "/games/easy.SKU" << "easy.SKU" << "easy.SKU";
-    QTest::newRow("other extension kept") << "" << "my game" << "notes.txt" << "notes.txt";
+    QTest::newRow("other extension kept") << "" << "<documents>/my game" << "notes.txt" << "notes.txt";
 }
 
 void tst_SaveOpen::saveDialogNames()
@@ -300,6 +344,7 @@ void tst_SaveOpen::saveDialogNames()
     QFETCH(QString, offered);
     QFETCH(QString, typed);
     QFETCH(QString, written);
+    offered.replace("<documents>", documents());
     game::game_path = gamePath;
     game::game_name = "kept";
     Form2 &board = form2();
@@ -307,7 +352,7 @@ void tst_SaveOpen::saveDialogNames()
     trigger(board.fileMenu, "&Save");
     QCOMPARE(dialogs->asked.value(0).initialName, offered);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{written});
-    QCOMPARE(game::game_path, offered);
+    QCOMPARE(game::game_path, gamePath.isEmpty() ? "my game" : gamePath);
     QCOMPARE(game::game_name, "kept");
 }
 
@@ -380,6 +425,132 @@ void tst_SaveOpen::failedSaveSaysSoAndKeepsTheOldFile()
     QCOMPARE(game::start_time, clock->now - 30);
 }
 
+void tst_SaveOpen::saveWhereOnlyTheFileMayBeWritten_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("outcome"); // the sentence after the reason, or empty when saved
+    QTest::newRow("a writable file is written in place") << true << true << false << "";
+    QTest::newRow("no file to write over") << false << false << false << "Any game saved there before is unchanged.";
+    QTest::newRow("a read-only file") << true << false << false << "Any game saved there before is unchanged.";
+    QTest::newRow("in place, disk full part of the way")
+        << true << true << true << "The file may now hold only part of the game.";
+}
+
+// A folder the player may not write takes no temporary file beside the game, so the
+// game is written over the file itself, when the player may write that file.
+void tst_SaveOpen::saveWhereOnlyTheFileMayBeWritten()
+{
+    QFETCH(bool, exists);
+    QFETCH(bool, fileWritable);
+    QFETCH(bool, diskFull);
+    QFETCH(QString, outcome);
+    QFile::setPermissions(dir->path(), QFile::permissions(dir->path()) | QFile::ExeOther | QFile::ReadOther);
+    QVERIFY(QDir().mkdir(path("shared")));
+    const QString target = path("shared/game.sku");
+    const QByteArray old = bytesOf(record({}, 42));
+    if (exists) {
+        writeFile(target, old);
+        QVERIFY(QFile::setPermissions(target, fileWritable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                                                  | QFile::WriteOther
+                                                            : QFile::ReadOwner | QFile::ReadOther));
+    }
+
+    Form2 &board = boardPlayedFor(30);
+    const QByteArray game = bytesOf(record(freshCodes(board), 30));
+    dialogs->answers = {target};
+    rlimit saved{};
+    {
+        ReadOnlyFolder readOnly(path("shared"));
+        QVERIFY(!QFileInfo(path("shared")).isWritable());
+        if (diskFull) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit small = saved;
+            small.rlim_cur = 100;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        trigger(board.fileMenu, "&Save");
+        if (diskFull)
+            setrlimit(RLIMIT_FSIZE, &saved);
+    }
+
+    QCOMPARE(QDir(path("shared")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             exists ? QStringList{"game.sku"} : QStringList{});
+    if (outcome.isEmpty()) {
+        QVERIFY2(boxes->asked.isEmpty(), qPrintable(boxes->asked.value(0).prompt));
+        QCOMPARE(contents(target), game);
+        return;
+    }
+    QCOMPARE(boxes->asked.size(), 1);
+    const QString prompt = boxes->asked[0].prompt;
+    QVERIFY2(prompt.startsWith("The game was not saved.\rSudoku Tessaro could not write " + target + ": "),
+             qPrintable(prompt));
+    QVERIFY2(prompt.endsWith(".\r" + outcome + " Choose another folder or name and save again."), qPrintable(prompt));
+    if (!diskFull)
+        QCOMPARE(contents(target), exists ? old : QByteArray());
+}
+
+// The dialogs start in the player's documents folder (made when missing), then in the
+// folder of the game last opened or saved in this run; "my game" stays the name offered.
+void tst_SaveOpen::dialogsStartWhereThePlayerKeepsGames()
+{
+    QVERIFY(QDir().mkpath(path("opened")));
+    QVERIFY(QDir().mkpath(path("saved")));
+    QVERIFY(!QFileInfo::exists(documents()));
+    Form2 &board = form2();
+    writeFile(path("opened/a.sku"), bytesOf(record(freshCodes(board), 5)));
+    writeFile(path("not a game.sku"), "hello\r\n");
+
+    // Open: cancelled, then a game elsewhere, then a file that is no game, then cancelled.
+    dialogs->answers = {QString(), path("opened/a.sku"), path("not a game.sku"), QString()};
+    trigger(board.fileMenu, "&Open");
+    QVERIFY(QFileInfo(documents()).isDir());
+    trigger(board.fileMenu, "&Open");
+    trigger(board.fileMenu, "&Open");
+    trigger(board.fileMenu, "&Open");
+    // A new puzzle has no name; Save offers "my game" where the last game was opened.
+    game::game_path.clear();
+    dialogs->answers = {path("saved/b.sku"), QString()};
+    trigger(board.fileMenu, "&Save");
+    trigger(board.fileMenu, "&Open");
+
+    QCOMPARE(dialogs->asked.size(), 6);
+    const QStringList started{documents(), documents(), path("opened"), path("opened"), path("opened/my game"),
+                              path("saved")};
+    for (int n = 0; n < started.size(); ++n)
+        QCOMPARE(dialogs->asked[n].initialName, started[n]);
+    QCOMPARE(game::game_path, "my game");
+}
+
+void tst_SaveOpen::bareNameLandsInTheGamesFolder_data()
+{
+    QTest::addColumn<QString>("opened"); // a game opened first, if any
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("nothing opened: documents") << "" << "<documents>";
+    QTest::newRow("after a game was opened: its folder") << "games/x.sku" << "games";
+}
+
+void tst_SaveOpen::bareNameLandsInTheGamesFolder()
+{
+    QFETCH(QString, opened);
+    QFETCH(QString, folder);
+    folder = folder == "<documents>" ? documents() : path(folder);
+    Form2 &board = form2();
+    if (!opened.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(path(opened)).path()));
+        writeFile(path(opened), bytesOf(record(freshCodes(board), 5)));
+        dialogs->answers = {path(opened)};
+        trigger(board.fileMenu, "&Open");
+        game::game_path.clear();
+    }
+    dialogs->answers = {"bare"};
+    trigger(board.fileMenu, "&Save");
+    QVERIFY2(boxes->asked.isEmpty(), qPrintable(boxes->asked.value(0).prompt));
+    QVERIFY(QFileInfo(folder + "/bare.sku").isFile());
+}
+
 void tst_SaveOpen::openRestoresCellsByCode_data()
 {
     QTest::addColumn<int>("code");
@@ -438,7 +609,7 @@ void tst_SaveOpen::openFromTheBoardAfterSolve()
 
     QCOMPARE(dialogs->asked.value(0).kind, fakes::FileDialogs::Open);
     QCOMPARE(dialogs->asked.value(0).filter, "Sudoku Files (*.SKU *.sku)");
-    QCOMPARE(dialogs->asked.value(0).initialName, "");
+    QCOMPARE(dialogs->asked.value(0).initialName, documents());
     QVERIFY(boxes->asked.isEmpty());
     QVERIFY(!start.isVisible());
     QVERIFY(board.isVisible());
@@ -516,6 +687,34 @@ void tst_SaveOpen::openFromTheStartWindow()
     QTRY_COMPARE(board->Timelapse->text(), "01:00:00");
 }
 
+void tst_SaveOpen::openHandEditedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    std::array<int, 81> codes{};
+    codes[80] = 10 + gridDigit(9, 9);
+    const QByteArray game = bytesOf(record(codes, 65));
+    const QByteArray bom("\xEF\xBB\xBF");
+    QTest::newRow("no line end after the last value") << game.chopped(2);
+    QTest::newRow("byte-order mark first") << bom + game;
+    QTest::newRow("both, with LF line ends") << bom + QByteArray(game).replace("\r\n", "\n").chopped(1);
+}
+
+// Files written by hand in an editor: the last value counts without its line end, and
+// a byte-order mark before the first line is no part of it.
+void tst_SaveOpen::openHandEditedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    writeFile(path("edited.sku"), bytes);
+    Form2 &board = form2();
+    dialogs->answers = {path("edited.sku")};
+    trigger(board.fileMenu, "&Open");
+    QVERIFY2(boxes->asked.isEmpty(), qPrintable(boxes->asked.value(0).prompt));
+    QCOMPARE(game::elapsed_base, 65);
+    QCOMPARE(board.Number[80]->text(), cell::digit(gridDigit(9, 9)));
+    QVERIFY(!board.Number[80]->isEnabled());
+    QCOMPARE(game::hint_count, 1);
+}
+
 void tst_SaveOpen::openRejectsWhatIsNoGame_data()
 {
     QTest::addColumn<QString>("name");
@@ -532,6 +731,9 @@ void tst_SaveOpen::openRejectsWhatIsNoGame_data()
                                   << "Line 1 holds \"hello\", which is not a number.";
     QTest::newRow("solution digit 0") << "zero.sku" << QByteArray(good).replace(7, 1, "0")
                                       << "Line 2 holds the solution digit 0, but solution digits are 1 to 9.";
+    QTest::newRow("26 nines, quoted as the file has them")
+        << "nines.sku" << QByteArray(good).replace(0, 5, QByteArray(26, '9'))
+        << "Line 1 holds the time value 9999999999999999999\u2026, which is more than a game clock can hold.";
 }
 
 // A file that is no saved game leaves everything as it was: the game, its clock, its
