@@ -1,7 +1,7 @@
 #include "assets/help_art.h"
-#include "board/givens.h"
-#include "engine/cell.h"
 #include "assets/artwork.h"
+#include "engine/cell.h"
+#include "engine/givens.h"
 #include "platform/units.h"
 #include <QGuiApplication>
 #include <QLinearGradient>

@@ -1,5 +1,5 @@
 #include "assets/painting.h"
-#include "board/givens.h"
+#include "engine/givens.h"
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTransform>

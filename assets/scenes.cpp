@@ -1,6 +1,6 @@
 #include "assets/artwork.h"
 #include "assets/painting.h"
-#include "board/givens.h"
+#include "engine/givens.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>

@@ -1,6 +1,6 @@
 // Rating a finished puzzle and scoring it run once per completed game; these show
 // how little they cost.
-#include "board/rating.h"
+#include "engine/rating.h"
 #include "platform/random.h"
 #include "tests/support/worked_board.h"
 #include <benchmark/benchmark.h>

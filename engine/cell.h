@@ -1,9 +1,9 @@
 #pragma once
-#include <QLineEdit>
+#include <QString>
 
 // A board cell is a one-character text field. Its text, background colour, text
 // colour and enabled flag are the whole record of its state; colours are &H00BBGGRR
-// values compared by exact value.
+// values compared by exact value (windows/cell_colours.h reads and sets them).
 namespace cell {
 
 inline constexpr quint32 White = 0x00FFFFFF;
@@ -18,10 +18,5 @@ constexpr int columnOf(int k) { return k % 9 + 1; }
 
 // The one-character text of digit v.
 inline QString digit(int v) { return QString(QChar(48 + v)); }
-
-quint32 backColor(const QLineEdit &cell);
-quint32 foreColor(const QLineEdit &cell);
-void setBackColor(QLineEdit &cell, quint32 bgr);
-void setForeColor(QLineEdit &cell, quint32 bgr);
 
 } // namespace cell

@@ -1,13 +1,6 @@
 #include "engine/make_puzzle.h"
-#include "board/form2.h"
-#include "engine/form5.h"
 #include "engine/game_state.h"
 #include "engine/generator.h"
-#include "shell/form1.h"
-#include <QElapsedTimer>
-#include <QLabel>
-
-static constexpr qint64 BarRefreshMs = 16;
 
 const char *making_status(int count)
 {
@@ -25,42 +18,13 @@ const char *making_status(int count)
     }
 }
 
-// Everything runs inside one event, so the progress window is repainted explicitly.
-void Make_puzzle()
+int make_solution(const std::function<void(int count)> &failed)
 {
     game::game_name = "";
-    Form5 &progress = form5();
-    progress.setBarWidth(1);
-    progress.showCentred();
-    progress.repaint();
-    QElapsedTimer sinceBarShown;
-    sinceBarShown.start();
-    int counter = 1;
+    int count = 1;
     while (!generate()) {
-        if (const char *text = making_status(counter)) {
-            progress.status_bar->setText(text);
-            progress.status_bar->repaint();
-        }
-        if (progress.barWidth() < 3995) {
-            progress.setBarWidth(5 * counter);
-            // Attempts follow each other within microseconds and each grows the bar
-            // by a third of a pixel: repainting it more often than a screen refreshes
-            // would only slow the making down.
-            if (sinceBarShown.elapsed() >= BarRefreshMs) {
-                progress.Shape1->repaint();
-                sinceBarShown.restart();
-            }
-        }
-        ++counter;
+        failed(count);
+        ++count;
     }
-    if (progress.barWidth() < 4000)
-        for (int i = counter - 1; i <= 800; ++i)
-            progress.setBarWidth(5 * i);
-    progress.status_bar->setText("I've solved it.  Now here's the puzzle.");
-    progress.hide();
-    form2().show();
-    if (Form1 *start = existingForm1()) {
-        start->repaint();
-        start->hide();
-    }
+    return count;
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 
 // The status text shown after attempt `count` has failed, or nullptr when the text
 // stays as it is.
 const char *making_status(int count);
 
-// Makes a new solution grid behind the progress window, then shows the board window
-// and hides the start window.
-void Make_puzzle();
+// Makes a new solution grid: runs attempts until one fills the whole grid (it goes
+// into game::solution and the game name is forgotten), calling `failed` with each
+// failed attempt's number. Returns the number of attempts made.
+int make_solution(const std::function<void(int count)> &failed);

@@ -1,4 +1,4 @@
-#include "shell/form1.h"
+#include "windows/start_window.h"
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>

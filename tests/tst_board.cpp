@@ -1,10 +1,10 @@
-#include "board/form2.h"
-#include "board/picture_button.h"
-#include "engine/cell.h"
-#include "engine/form5.h"
 #include "engine/game_state.h"
 #include "support/fakes.h"
 #include "support/grids.h"
+#include "windows/board_window.h"
+#include "windows/cell_colours.h"
+#include "windows/picture_button.h"
+#include "windows/progress_window.h"
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>

@@ -1,10 +1,10 @@
-#include "board/form2.h"
-#include "board/judge.h"
-#include "board/picture_button.h"
-#include "engine/cell.h"
 #include "engine/game_state.h"
 #include "support/fakes.h"
 #include "support/worked_board.h"
+#include "windows/board_reading.h"
+#include "windows/board_window.h"
+#include "windows/cell_colours.h"
+#include "windows/picture_button.h"
 #include <QLabel>
 #include <QTest>
 

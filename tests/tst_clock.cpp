@@ -1,11 +1,11 @@
-#include "board/form2.h"
-#include "board/picture_button.h"
 #include "clock/clock_text.h"
 #include "clock/game_clock.h"
 #include "engine/cell.h"
 #include "engine/game_state.h"
 #include "support/fakes.h"
 #include "support/grids.h"
+#include "windows/board_window.h"
+#include "windows/picture_button.h"
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>

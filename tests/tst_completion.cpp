@@ -1,12 +1,12 @@
-#include "board/form2.h"
-#include "board/picture_button.h"
-#include "engine/cell.h"
-#include "engine/form5.h"
 #include "engine/game_state.h"
 #include "platform/lazy_window.h"
-#include "shell/form1.h"
 #include "support/fakes.h"
 #include "support/worked_board.h"
+#include "windows/board_window.h"
+#include "windows/cell_colours.h"
+#include "windows/picture_button.h"
+#include "windows/progress_window.h"
+#include "windows/start_window.h"
 #include <QLabel>
 #include <QTest>
 

@@ -1,11 +1,12 @@
-#include "board/form2.h"
-#include "engine/form5.h"
+#include "commands/new_game.h"
 #include "engine/game_state.h"
 #include "engine/generator.h"
 #include "engine/make_puzzle.h"
 #include "platform/random.h"
 #include "support/fakes.h"
 #include "support/grids.h"
+#include "windows/board_window.h"
+#include "windows/progress_window.h"
 #include <QApplication>
 #include <QLabel>
 #include <QSet>

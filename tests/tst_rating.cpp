@@ -1,4 +1,4 @@
-#include "board/rating.h"
+#include "engine/rating.h"
 #include "support/fakes.h"
 #include "support/worked_board.h"
 #include <QTest>

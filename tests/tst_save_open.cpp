@@ -1,15 +1,15 @@
 // Saving and opening games through the File menus, with the board, the clock and the
 // names of the game around them.
-#include "board/form2.h"
-#include "board/picture_button.h"
 #include "clock/game_clock.h"
-#include "engine/cell.h"
 #include "engine/game_state.h"
 #include "savedgame/game_file.h"
-#include "savedgame/save_open_commands.h"
-#include "shell/form1.h"
+#include "savedgame/game_name.h"
 #include "support/fake_file_dialog.h"
 #include "support/fakes.h"
+#include "windows/board_window.h"
+#include "windows/cell_colours.h"
+#include "windows/picture_button.h"
+#include "windows/start_window.h"
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>

@@ -1,16 +1,16 @@
 // The print options dialog and the worksheet pages, printed on a printer double that
 // keeps each sheet as an image at 96 dots per inch (15 twips to the pixel).
-#include "board/form2.h"
-#include "engine/cell.h"
 #include "engine/game_state.h"
 #include "platform/units.h"
-#include "shell/form1.h"
 #include "support/fake_printer.h"
 #include "support/fakes.h"
 #include "support/grids.h"
-#include "worksheet/get_info.h"
-#include "worksheet/page_layout.h"
-#include "worksheet/printable.h"
+#include "windows/board_window.h"
+#include "windows/cell_colours.h"
+#include "windows/print_options.h"
+#include "windows/start_window.h"
+#include "windows/worksheet_layout.h"
+#include "windows/worksheet_page.h"
 #include <QPushButton>
 #include <QtTest>
 

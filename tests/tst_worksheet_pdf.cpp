@@ -1,14 +1,14 @@
 // The game's own printer with no printer set up: each sheet is kept as a real PDF in
 // the player's documents folder. The PDFs are read back with poppler's pdftotext and
 // pdftoppm, to see the texts and that every cell of the grid is where the layout puts it.
-#include "board/form2.h"
 #include "engine/cell.h"
 #include "engine/game_state.h"
 #include "platform/printer.h"
 #include "support/fakes.h"
 #include "support/grids.h"
-#include "worksheet/page_layout.h"
-#include "worksheet/printable.h"
+#include "windows/board_window.h"
+#include "windows/worksheet_layout.h"
+#include "windows/worksheet_page.h"
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
-#include "board/form2.h"
 #include "engine/cell.h"
 #include "engine/game_state.h"
+#include "windows/board_window.h"
 #include <QList>
 #include <QStringList>
 

@@ -1,0 +1,32 @@
+#include "commands/closing.h"
+#include "platform/message_box.h"
+#include "windows/board_window.h"
+#include "windows/start_window.h"
+#include <QApplication>
+#include <QMenu>
+
+void close_program()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isWindow() && !qobject_cast<QMenu *>(w))
+            w->close();
+    QCoreApplication::quit();
+}
+
+bool quit_command()
+{
+    if (Form2 *board = existingForm2())
+        board->pause_clock();
+    if (platform::ask("Are you sure?", platform::YesNo, "Quit") != platform::Answer::Yes)
+        return false;
+    close_program();
+    return true;
+}
+
+void Form2::Exit_Click() { quit_command(); }
+
+void Form1::Exit_Click()
+{
+    platform::ask("Thank you for using Sudoku Tessaro", platform::OkCancel, "Goodbye");
+    close_program();
+}

@@ -1,0 +1,89 @@
+#include "commands/closing.h"
+#include "engine/game_state.h"
+#include "engine/rating.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+#include "windows/board_reading.h"
+#include "windows/board_window.h"
+#include "windows/cell_colours.h"
+#include "windows/picture_button.h"
+#include "windows/start_window.h"
+#include <QThread>
+#include <cmath>
+
+namespace {
+
+constexpr int AnimationPasses = 20;
+constexpr unsigned long PassMilliseconds = 40; // about one frame: each pass is seen
+
+} // namespace
+
+// DONE: a full board that follows the rules finishes the puzzle, also when it differs
+// from the grid the puzzle was made from; any other board gets a report and the offer
+// to solve it or to start a new puzzle.
+void Form2::Done_but_Click()
+{
+    pause_clock();
+    timerOn();
+    const judge::Board board = judge::read(*this);
+    const game::Grid answer = judge::answerFor(board, game::solution);
+    const judge::Tally tally = judge::tally(board, answer);
+    if (tally.right == 81) {
+        game::solution = answer;
+        finish_puzzle();
+        return;
+    }
+
+    const judge::Report report = judge::doneReport(tally);
+    platform::ask(report.prompt, platform::OkCancel, report.title);
+    if (platform::ask("Shall I solve it?", platform::YesNo, "Puzzle solution") == platform::Answer::Yes) {
+        solve_and_stop();
+        return;
+    }
+    if (platform::ask("New Puzzle?", platform::YesNo, "New Puzzle") == platform::Answer::Yes)
+        newpuzzle_but_Click();
+}
+
+void Form2::finish_puzzle()
+{
+    compute_score();
+
+    // The whole animation runs inside this one event, so each pass is painted at once.
+    for (int pass = 0; pass < AnimationPasses; ++pass) {
+        for (BoardCell *c : Number) {
+            cell::setBackColor(*c, quint32(std::floor(65000 * platform::rnd())));
+            c->setEnabled(false);
+        }
+        repaint();
+        QThread::msleep(PassMilliseconds);
+    }
+    show_clock();
+
+    const QString prompt = hint_but->isHidden()
+        ? QStringLiteral("Puzzle was solved using hints. Play again?")
+        : "You are a certifiable genius. You scored:" + judge::counted(game::score) + " out of 100." + QChar(13)
+            + "Would you like to play again?";
+    if (platform::ask(prompt, platform::YesNo, "The puzzle has been solved") == platform::Answer::Yes) {
+        setEnabled(false);
+        newpuzzle_but_Click();
+        return;
+    }
+    if (platform::ask("Would you like to quit?", platform::YesNo, "Quit") == platform::Answer::Yes && quit_command()) {
+        close();
+        return;
+    }
+    // Back to the start window, so that a window always remains.
+    close();
+    Form1 &start = form1();
+    start.show();
+    start.setEnabled(true);
+}
+
+void Form2::compute_score()
+{
+    game::difficulty = rating::rate_difficulty(game::solution);
+    const double elapsed = game::elapsed_base + (platform::now() - game::start_time);
+    game::score = rating::compute_score(game::difficulty, game::hint_count, elapsed,
+                                        platform::Service<platform::Random>::get());
+}

@@ -1,0 +1,88 @@
+#include "commands/new_game.h"
+#include "engine/game_state.h"
+#include "engine/make_puzzle.h"
+#include "platform/clock.h"
+#include "windows/board_window.h"
+#include "windows/progress_window.h"
+#include "windows/start_window.h"
+#include <QElapsedTimer>
+#include <QLabel>
+
+static constexpr qint64 BarRefreshMs = 16;
+
+// Everything runs inside one event, so the progress window is repainted explicitly.
+void Make_puzzle()
+{
+    Form5 &progress = form5();
+    progress.setBarWidth(1);
+    progress.showCentred();
+    progress.repaint();
+    QElapsedTimer sinceBarShown;
+    sinceBarShown.start();
+    const int attempts = make_solution([&](int count) {
+        if (const char *text = making_status(count)) {
+            progress.status_bar->setText(text);
+            progress.status_bar->repaint();
+        }
+        if (progress.barWidth() < 3995) {
+            progress.setBarWidth(5 * count);
+            // Attempts follow each other within microseconds and each grows the bar
+            // by a third of a pixel: repainting it more often than a screen refreshes
+            // would only slow the making down.
+            if (sinceBarShown.elapsed() >= BarRefreshMs) {
+                progress.Shape1->repaint();
+                sinceBarShown.restart();
+            }
+        }
+    });
+    if (progress.barWidth() < 4000)
+        for (int i = attempts - 1; i <= 800; ++i)
+            progress.setBarWidth(5 * i);
+    progress.status_bar->setText("I've solved it.  Now here's the puzzle.");
+    progress.hide();
+    form2().show();
+    if (Form1 *start = existingForm1()) {
+        start->repaint();
+        start->hide();
+    }
+}
+
+// A new game starts with no hints taken. A board still open (a game opened from
+// here stays on screen in front of this window) makes and lays out the new puzzle
+// itself, as its NEW PUZZLE does, so its givens belong to the new solution.
+void Form1::Start_Click()
+{
+    setEnabled(false);
+    game::hint_count = 0;
+    if (Form2 *board = existingForm2())
+        board->newpuzzle_but_Click();
+    else
+        Make_puzzle();
+}
+
+void Form2::newpuzzle_but_Click()
+{
+    pause_clock();
+    game::hint_count = 0;
+    repaint();
+    Make_puzzle();
+    load();
+    showActionButtons();
+    setEnabled(true);
+    resetClock();
+}
+
+void Form2::NewGame_Click()
+{
+    game::paused_elapsed = 0;
+    game::clock_paused = false;
+    newpuzzle_but_Click();
+    game::start_time = platform::now();
+}
+
+void Form2::Restart_Click()
+{
+    resetClock();
+    showActionButtons();
+    load();
+}

@@ -1,0 +1,153 @@
+#include "clock/game_clock.h"
+#include "engine/game_state.h"
+#include "platform/clock.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "savedgame/game_name.h"
+#include "savedgame/game_storage.h"
+#include "windows/board_window.h"
+#include "windows/cell_colours.h"
+#include "windows/start_window.h"
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A cell's code in the game file: its digit, plus 10 on the given colour or 20 on the
+// mistake colour. Whether the cell is editable and the colour of its digit are not kept.
+int cell_code(const BoardCell &c)
+{
+    int code = c.text().toInt();
+    const quint32 back = cell::backColor(c);
+    if (back == cell::Given)
+        code += 10;
+    else if (back == cell::Mistake)
+        code += 20;
+    return code;
+}
+
+// Puts a cell back as its code describes: givens and hints locked on the given colour,
+// marked entries editable on the mistake colour, every digit black.
+void restore_cell(BoardCell &c, int code)
+{
+    const int digit = code % 10;
+    c.setText(digit ? cell::digit(digit) : QString());
+    cell::setBackColor(c, code >= 20 ? cell::Mistake : code >= 10 ? cell::Given : cell::White);
+    cell::setForeColor(c, cell::Black);
+    c.setEnabled(code < 10 || code >= 20);
+    c.repaint();
+}
+
+// The folder of the game last opened or saved in this run.
+QString last_games_folder;
+
+// Where the Open and Save dialogs start: the folder of the game last opened or saved
+// in this run, or else the player's documents folder.
+QString games_folder()
+{
+    if (!last_games_folder.isEmpty() && QFileInfo(last_games_folder).isDir())
+        return last_games_folder;
+    return platform::documentsFolder();
+}
+
+void remember_folder(const QString &path) { last_games_folder = QFileInfo(path).absolutePath(); }
+
+} // namespace
+
+void Form2::Save_Click()
+{
+    ask_save();
+    timerOn();
+}
+
+void Form2::ask_save()
+{
+    if (game::game_path.isEmpty())
+        game::game_path = QStringLiteral("my game");
+    if (!isVisible())
+        return;
+    // "my game" is offered in the games folder; the full path of an opened game stays as it is.
+    const QDir folder(games_folder());
+    QString name = platform::saveFileName(QStringLiteral("SKU Files (*.sku)"), folder.filePath(game::game_path));
+    if (name.isEmpty())
+        return;
+    name = folder.filePath(name);
+    // Without the extension the Open dialog would never list the file.
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".sku");
+    Save_file(name);
+}
+
+// The clock keeps the reading it had when the player left the board: the time in the
+// menu and the dialog is not counted, and a paused clock stays paused.
+void Form2::Save_file(const QString &fileName)
+{
+    game_file::GameRecord game;
+    for (int k = 0; k < 81; ++k) {
+        game.solution[k] = game::solution[cell::rowOf(k)][cell::columnOf(k)];
+        game.codes[k] = cell_code(*Number[k]);
+    }
+    timerOff();
+    const double now = platform::now();
+    game::start_time = now - game::paused_elapsed;
+    game.seconds = game_clock::reading(now);
+    const bool inPlace = game_storage::writesInPlace(fileName);
+    const QString why = game_storage::save(fileName, game);
+    timerOn();
+    if (why.isEmpty()) {
+        remember_folder(fileName);
+        return;
+    }
+    const QString before = inPlace ? QStringLiteral("The file may now hold only part of the game.")
+                                   : QStringLiteral("Any game saved there before is unchanged.");
+    platform::ask(QStringLiteral("The game was not saved.\rSudoku Tessaro could not write %1: %2.\r%3 Choose another "
+                                 "folder or name and save again.")
+                      .arg(fileName, why, before),
+                  platform::OkCancel, QStringLiteral("Game not saved"));
+}
+
+void Form2::open_from_form2()
+{
+    Form1 &start = form1();
+    start.hide();
+    start.Open_Click();
+    timerOn();
+}
+
+// The whole file is read and checked before anything changes, so a file that is not a
+// saved game leaves the game, the clock and the names as they were.
+void Form1::Open_Click()
+{
+    const QString path = platform::openFileName(QStringLiteral("Sudoku Files (*.SKU *.sku)"), games_folder());
+    if (!path.isEmpty())
+        open_game(path);
+}
+
+void Form1::open_game(const QString &path)
+{
+    const game_storage::Loaded loaded = game_storage::load(path);
+    if (!loaded.game) {
+        platform::ask(QStringLiteral("The game in %1 could not be opened.\r%2\rNothing has been changed.")
+                          .arg(path, loaded.problem),
+                      platform::OkCancel, QStringLiteral("Game not opened"));
+        return;
+    }
+    remember_folder(path);
+    const game_file::GameRecord &saved = *loaded.game;
+    game::hint_count = 0;
+    // A name given on the command line may be relative to the folder the game started in.
+    game::game_path = QFileInfo(path).absoluteFilePath();
+    game::game_name = trim_name(path);
+    for (int k = 0; k < 81; ++k)
+        game::solution[cell::rowOf(k)][cell::columnOf(k)] = qint16(saved.solution[k]);
+
+    Form2 &board = form2();
+    board.showActionButtons();
+    for (int k = 0; k < 81; ++k) {
+        restore_cell(*board.Number[k], saved.codes[k]);
+        if (saved.codes[k] >= 10 && saved.codes[k] <= 19)
+            ++game::hint_count;
+    }
+    board.resetClock(saved.seconds);
+    board.show();
+}

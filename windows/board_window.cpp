@@ -1,0 +1,351 @@
+#include "windows/board_window.h"
+#include "assets/artwork.h"
+#include "clock/clock_text.h"
+#include "clock/game_clock.h"
+#include "engine/game_state.h"
+#include "engine/givens.h"
+#include "platform/clock.h"
+#include "platform/lazy_window.h"
+#include "platform/units.h"
+#include "windows/cell_colours.h"
+#include "windows/picture_button.h"
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+using units::twips;
+using units::twipsRect;
+
+namespace {
+
+constexpr quint32 BoardBlue = 0x00C00000;
+constexpr quint32 ClockOrange = 0x000040C0;
+
+// The window's own surface: the box lines and frames are drawn on it, and a mouse
+// move over it (not over a working control) brings the player back to the board.
+class BoardSurface : public QWidget {
+public:
+    explicit BoardSurface(Form2 *board) : QWidget(board), board_(board)
+    {
+        setMouseTracking(true);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, units::bgr(BoardBlue));
+        setPalette(p);
+        setFixedSize(units::twipsSize(11880, 8250));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Qt::white, 1));
+        for (int row : {240, 2760, 5280})
+            for (int column : {240, 2760, 5280})
+                p.drawRect(twipsRect(column, row, 2535, 2535));
+        p.setPen(QPen(Qt::black, 4));
+        p.drawRect(twipsRect(120, 120, 7815, 7815));
+        p.setPen(QPen(Qt::black, 4, Qt::DashLine));
+        p.drawRect(twipsRect(7920, 120, 3855, 7815));
+        p.setPen(QPen(Qt::black, 2));
+        p.drawRect(twipsRect(8040, 240, 3615, 7575));
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        const QWidget *under = childAt(event->position().toPoint());
+        if (!under || !under->isEnabled())
+            board_->surfaceMouseMove();
+    }
+
+private:
+    Form2 *board_;
+};
+
+} // namespace
+
+BoardCell::BoardCell(int index, QWidget *parent) : QLineEdit(parent), index_(index)
+{
+    setFrame(false);
+    setAlignment(Qt::AlignCenter);
+    setMaxLength(1);
+    setFont(units::font("Arial", 26.25));
+    setAutoFillBackground(true);
+    connect(this, &QLineEdit::textChanged, this, &BoardCell::describe);
+    describe();
+}
+
+// What a screen reader says of the cell: "row 3, column 5: given 7", "row 1, column 2: empty".
+void BoardCell::describe()
+{
+    QString state = text();
+    const quint32 back = cell::backColor(*this);
+    if (state.isEmpty())
+        state = "empty";
+    else if (!isEnabled() && back == cell::Given)
+        state = "given " + state;
+    else if (back == cell::Mistake || back == cell::Black)
+        state += ", marked wrong";
+    setAccessibleName(QString("row %1, column %2: %3").arg(cell::rowOf(index_)).arg(cell::columnOf(index_)).arg(state));
+}
+
+void BoardCell::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
+        describe();
+    QLineEdit::changeEvent(event);
+}
+
+bool BoardCell::event(QEvent *event)
+{
+    // The menus' Ctrl shortcuts win over the field's own editing shortcuts.
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->modifiers() & Qt::ControlModifier) {
+        event->ignore();
+        return false;
+    }
+    return QLineEdit::event(event);
+}
+
+void BoardCell::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left: emit moveRequested(index_, 0, -1); return;
+    case Qt::Key_Right: emit moveRequested(index_, 0, 1); return;
+    case Qt::Key_Up: emit moveRequested(index_, -1, 0); return;
+    case Qt::Key_Down: emit moveRequested(index_, 1, 0); return;
+    default: break;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        emit keyTyped(index_, text.at(0).unicode());
+    QLineEdit::keyPressEvent(event);
+}
+
+void BoardCell::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    emit clicked(index_);
+}
+
+Form2 &form2() { return platform::window<Form2>(); }
+Form2 *existingForm2() { return platform::existingWindow<Form2>(); }
+
+Form2::Form2()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Sudoku Tessaro");
+    setFont(units::font("Arial", 20.25));
+    auto *surface = new BoardSurface(this);
+    setCentralWidget(surface);
+    createMenus();
+    createCells(surface);
+    createPanel(surface);
+    Timer1.setSingleShot(true);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    load();
+}
+
+void Form2::createCells(QWidget *surface)
+{
+    for (int k = 0; k < 81; ++k) {
+        auto *c = new BoardCell(k, surface);
+        c->setGeometry(twipsRect(360 + 840 * (cell::columnOf(k) - 1), 360 + 840 * (cell::rowOf(k) - 1), 615, 615));
+        connect(c, &QLineEdit::textChanged, this, [this, k] { Number_Change(k); });
+        connect(c, &BoardCell::keyTyped, this, &Form2::Number_KeyPress);
+        connect(c, &BoardCell::clicked, this, &Form2::Number_Click);
+        connect(c, &BoardCell::moveRequested, this, &Form2::moveFocus);
+        Number[k] = c;
+    }
+}
+
+PictureButton *Form2::createButton(QWidget *surface, const char *word, int left, int top, int width, int height,
+                                   void (Form2::*command)())
+{
+    const QRect place = twipsRect(left, top, width, height);
+    auto *button = new PictureButton(word, art::buttonWord(word, place.size()), surface);
+    button->setGeometry(place);
+    connect(button, &PictureButton::clicked, this, command);
+    return button;
+}
+
+void Form2::createPanel(QWidget *surface)
+{
+    Picture2 = new QWidget(surface);
+    Picture2->setGeometry(twipsRect(8520, 1440, 2775, 5415));
+    Picture2->setAutoFillBackground(true);
+    QPalette black = Picture2->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Picture2->setPalette(black);
+
+    Timelapse = new QLabel(Picture2);
+    Timelapse->setGeometry(twipsRect(600, 4560, 2175, 495));
+    Timelapse->setFont(units::font("Arial", 20.25));
+    QPalette clock = Timelapse->palette();
+    clock.setColor(QPalette::WindowText, units::bgr(ClockOrange));
+    Timelapse->setPalette(clock);
+    Timelapse->setAccessibleName("Time");
+
+    Picture1 = new QLabel(surface);
+    Picture1->setGeometry(twipsRect(8640, 1800, 2415, 975));
+    Picture1->setPixmap(art::logo(Picture1->size()));
+    Picture1->setAccessibleName("Sudoku Tessaro");
+
+    menu_back = new QLabel(surface);
+    menu_back->setGeometry(twipsRect(8880, 2880, 2055, 2895));
+    menu_back->setPixmap(art::menuBack(menu_back->size()));
+
+    Done_but = createButton(surface, "DONE", 9120, 3240, 680, 180, &Form2::Done_but_Click);
+    hint_but = createButton(surface, "HINT", 9120, 3600, 570, 180, &Form2::hint_but_Click);
+    check_but = createButton(surface, "CHECK", 9120, 3960, 855, 180, &Form2::check_but_Click);
+    solve_but = createButton(surface, "SOLVE", 9120, 4320, 820, 200, &Form2::solve_but_Click);
+    newpuzzle_but = createButton(surface, "NEW PUZZLE", 9120, 4680, 1560, 200, &Form2::newpuzzle_but_Click);
+    quit_but = createButton(surface, "QUIT", 9120, 5040, 580, 180, &Form2::Exit_Click);
+}
+
+void Form2::load()
+{
+    timerOn();
+    resetClock();
+    Timelapse->clear();
+    for (BoardCell *c : Number) {
+        c->setText("");
+        c->setEnabled(true);
+        cell::setBackColor(*c, cell::White);
+        cell::setForeColor(*c, cell::Black);
+    }
+    make_hints();
+    show();
+    repaint();
+}
+
+void Form2::make_hints()
+{
+    timerOff();
+    for (int k = 0; k < 81; ++k) {
+        const int row = cell::rowOf(k);
+        const int column = cell::columnOf(k);
+        if (!is_given(row, column))
+            continue;
+        BoardCell &c = *Number[k];
+        c.setText(cell::digit(game::solution[row][column]));
+        cell::setBackColor(c, cell::Given);
+        c.setEnabled(false);
+    }
+    timerOn();
+    game::start_time = platform::now();
+}
+
+void Form2::Number_Change(int index)
+{
+    BoardCell &c = *Number[index];
+    const int value = c.text().toInt();
+    if ((value < 1 || value > 9) && !c.text().isEmpty())
+        c.setText("");
+}
+
+void Form2::Number_KeyPress(int index, int code)
+{
+    if (code < 48 || code > 57)
+        Number[index]->setText("");
+}
+
+void Form2::Number_Click(int)
+{
+    if (game::paused_elapsed != 0)
+        resume_clock();
+    timerOn();
+}
+
+void Form2::moveFocus(int index, int dRow, int dColumn)
+{
+    int row = cell::rowOf(index) + dRow;
+    int column = cell::columnOf(index) + dColumn;
+    for (; row >= 1 && row <= 9 && column >= 1 && column <= 9; row += dRow, column += dColumn) {
+        BoardCell *c = Number[cell::index(row, column)];
+        if (c->isEnabled()) {
+            c->setFocus(Qt::OtherFocusReason);
+            c->selectAll();
+            return;
+        }
+    }
+}
+
+void Form2::showActionButtons()
+{
+    for (PictureButton *b : {Done_but, hint_but, check_but, solve_but}) {
+        b->setEnabled(true);
+        b->setVisible(true);
+    }
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    // The title bar's close box asks like QUIT does; the program's own closing goes through.
+    if (event->spontaneous()) {
+        event->ignore();
+        Exit_Click();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void Form2::pause_clock()
+{
+    game_clock::pause(platform::now());
+    Timelapse->setText(game_clock::pausedText);
+}
+
+void Form2::resume_clock()
+{
+    game_clock::resume(platform::now());
+    Timer1.start(0);
+}
+
+void Form2::show_clock()
+{
+    const double now = platform::now();
+    game_clock::settle(now);
+    Timelapse->setText(convert_time(game_clock::reading(now)));
+}
+
+void Form2::resetClock(qint64 base)
+{
+    game_clock::reset(platform::now(), base);
+    Timer1.start(0);
+}
+
+void Form2::timerOn()
+{
+    if (!Timer1.isActive())
+        Timer1.start(0);
+}
+
+void Form2::timerOff() { Timer1.stop(); }
+
+// The tick refreshes the label and sleeps until the reading next changes; while the
+// clock is paused it only looks in once a second.
+void Form2::Timer1_Timer()
+{
+    if (game::clock_paused) {
+        Timer1.start(1000);
+        return;
+    }
+    const double now = platform::now();
+    Timelapse->setText(convert_time(game_clock::reading(now)));
+    Timer1.start(int(std::ceil(game_clock::untilNextSecond(now) * 1000.0)));
+}
+
+void Form2::surfaceMouseMove()
+{
+    if (game::paused_elapsed != 0)
+        resume_clock();
+    timerOn();
+}

@@ -1,0 +1,75 @@
+#include "windows/help_about.h"
+#include "assets/artwork.h"
+#include "platform/links.h"
+#include "platform/units.h"
+#include "windows/help_page.h"
+#include <QPushButton>
+#include <QScreen>
+
+using units::twipsRect;
+
+QString frmAbout::websiteAddress() { return QStringLiteral(TESSARO_WEBSITE); }
+QString frmAbout::emailLink() { return QStringLiteral("mailto:" TESSARO_SUPPORT_EMAIL); }
+
+frmAbout::frmAbout()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Sudoku Tessaro");
+    setFixedSize(units::twipsSize(6210, 4320));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+
+    picIcon = new QLabel(this);
+    picIcon->setGeometry(twipsRect(1320, 120, 3825, 2430));
+    picIcon->setPixmap(art::logo(picIcon->size()));
+    picIcon->setAccessibleName("Sudoku Tessaro");
+
+    const QFont font = units::font("Arial", 9.75);
+    const auto label = [&](const QString &caption, const QFont &f, int left, int top, int width, int height) {
+        auto *l = new HelpLabel(caption, f, this);
+        l->setGeometry(twipsRect(left, top, width, height));
+        return l;
+    };
+    Label1_0 = label("Sudoku Tessaro Version 1.0", font, 240, 2520, 2535, 375);
+    Label1_7 = label("Email:", font, 3240, 2760, 855, 255);
+
+    // The addresses are build settings. An address longer than its place widens its
+    // label; one that would then pass the right edge moves left, its caption with it.
+    QFont underlined = font;
+    underlined.setUnderline(true);
+    const int rightEdge = width() - units::twips(120);
+    const auto link = [&](const QString &address, int left, int top, int width, int height, QWidget *caption) {
+        HelpLabel *l = label(address, underlined, left, top, width, height);
+        l->setWordWrap(false);
+        l->resize(qMax(l->width(), l->sizeHint().width()), l->height());
+        const int room = (caption ? caption->x() : l->x()) - units::twips(120);
+        const int excess = qMin(l->x() + l->sizeHint().width() - rightEdge, room);
+        if (excess > 0) {
+            l->move(l->x() - excess, l->y());
+            if (caption)
+                caption->move(caption->x() - excess, caption->y());
+        }
+        l->setCursor(Qt::PointingHandCursor);
+        return l;
+    };
+    Email1 = link(QStringLiteral(TESSARO_SUPPORT_EMAIL), 3840, 2760, 3135, 255, Label1_7);
+    website1 = link(websiteAddress(), 1080, 3240, 1455, 255, nullptr);
+    connect(Email1, &HelpLabel::clicked, this, &frmAbout::Email);
+    connect(website1, &HelpLabel::clicked, this, &frmAbout::website);
+
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setFont(units::font("MS Sans Serif", 8.25));
+    cmdOK->setGeometry(twipsRect(5160, 3480, 780, 345));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+// A link the desktop cannot open does nothing.
+void frmAbout::website() { platform::openLink(websiteAddress()); }
+void frmAbout::Email() { platform::openLink(emailLink()); }

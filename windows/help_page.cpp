@@ -1,0 +1,110 @@
+#include "windows/help_page.h"
+#include "assets/help_art.h"
+#include "platform/units.h"
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+using units::twipsRect;
+
+namespace {
+
+constexpr quint32 BarOrange = 0x000080FF;
+
+// The sunken edge of a bordered picture box, in the desktop's classic greys.
+QPalette sunkenEdge()
+{
+    QPalette p;
+    p.setColor(QPalette::Light, QColor(255, 255, 255));
+    p.setColor(QPalette::Midlight, QColor(212, 208, 200));
+    p.setColor(QPalette::Dark, QColor(128, 128, 128));
+    p.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    p.setColor(QPalette::Window, Qt::black);
+    return p;
+}
+
+} // namespace
+
+namespace help_font {
+QFont heading() { return units::font("Arial Narrow", 14.25); }
+QFont link() { return units::font("Arial Narrow", 12); }
+QFont body() { return units::font("Arial", 12); }
+} // namespace help_font
+
+HelpLabel::HelpLabel(const QString &caption, const QFont &font, QWidget *parent) : QLabel(parent)
+{
+    setFont(font);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+    setCaption(caption);
+}
+
+void HelpLabel::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    setText(QString(caption).replace(QChar(13), QChar(10)));
+}
+
+void HelpLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    else
+        QLabel::mouseReleaseEvent(event);
+}
+
+// Every page has the same outer size; the bar and its circles share one top, and
+// only their left edges differ from page to page.
+HelpPage::HelpPage(const QString &caption, int barLeft, int circleLeft, int circleRight)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint),
+      Shape1(twipsRect(barLeft, 8640, 1575, 375)),
+      Shape2(twipsRect(circleLeft, 8640, 1095, 255)),
+      Shape3(twipsRect(circleRight, 8640, 1095, 255))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+    setFixedSize(units::twipsSize(11805, 9210));
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+HelpLabel *HelpPage::addLabel(const QString &caption, const QFont &font, int left, int top, int width, int height)
+{
+    auto *label = new HelpLabel(caption, font, this);
+    label->setGeometry(twipsRect(left, top, width, height));
+    return label;
+}
+
+QLabel *HelpPage::addPicture(int left, int top, int width, int height, bool border)
+{
+    auto *picture = new QLabel(this);
+    picture->setGeometry(twipsRect(left, top, width, height));
+    if (border) {
+        picture->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        picture->setPalette(sunkenEdge());
+    }
+    return picture;
+}
+
+// The bar and the circles are merged into the picture beneath them: their colour is
+// OR-ed with the background, so the digits show through as brighter orange.
+void HelpPage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.drawPixmap(0, 0, art::helpBackground(size()));
+    p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    p.setPen(Qt::NoPen);
+    p.setBrush(units::bgr(BarOrange));
+    const qreal radius = Shape1.height() / 3.0;
+    p.drawRoundedRect(Shape1, radius, radius);
+    for (const QRect &box : {Shape2, Shape3}) {
+        const int d = qMin(box.width(), box.height());
+        p.drawEllipse(QRect(box.center().x() - d / 2, box.center().y() - d / 2, d, d));
+    }
+}

@@ -1,0 +1,75 @@
+#include "windows/intro_window.h"
+#include "platform/data_dir.h"
+#include "platform/lazy_window.h"
+#include "platform/units.h"
+#include "platform/video_player.h"
+#include "windows/start_window.h"
+#include <QLabel>
+#include <QScreen>
+
+using units::twipsRect;
+
+// The clip lasts 12.2 s; the player reports the position of its last frame so.
+static constexpr double ClipEnd = 12.2;
+
+Form6 &form6() { return platform::window<Form6>(); }
+Form6 *existingForm6() { return platform::existingWindow<Form6>(); }
+
+Form6::Form6() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Sudoku Tessaro");
+    setFixedSize(units::twipsSize(4755, 4965));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+    titleLine = createLabel("Sudoku Tessaro", twipsRect(1080, 240, 3375, 375));
+    creditLine = createLabel("Made by the Tessaro team", twipsRect(1080, 4440, 3375, 375));
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    MediaPlayer1 = platform::createVideoPlayer(this);
+    if (!MediaPlayer1)
+        return;
+    MediaPlayer1->videoWidget()->setGeometry(twipsRect(120, 720, 4545, 3555));
+    connect(MediaPlayer1, &platform::VideoPlayer::playStateChanged, this, &Form6::MediaPlayer1_PlayStateChange);
+    connect(MediaPlayer1, &platform::VideoPlayer::errorOccurred, this, &Form6::MediaPlayer1_Error);
+    connect(MediaPlayer1, &platform::VideoPlayer::positionChanged, this, &Form6::MediaPlayer1_PositionChange);
+    MediaPlayer1->play(platform::dataFile("title.avi"));
+}
+
+QLabel *Form6::createLabel(const QString &text, QRect place)
+{
+    auto *label = new QLabel(text, this);
+    label->setGeometry(place);
+    label->setFont(units::font("Arial", 12));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+void Form6::MediaPlayer1_PlayStateChange()
+{
+    if (MediaPlayer1->status() != 0 || MediaPlayer1->position() == ClipEnd)
+        closeIntro();
+}
+
+void Form6::MediaPlayer1_Error() { closeIntro(); }
+
+void Form6::MediaPlayer1_PositionChange()
+{
+    if (MediaPlayer1->position() == ClipEnd)
+        closeIntro();
+}
+
+void Form6::closeIntro()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    if (MediaPlayer1)
+        MediaPlayer1->stop();
+    close();
+    form1().introEnded();
+}

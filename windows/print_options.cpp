@@ -1,0 +1,213 @@
+#include "windows/print_options.h"
+#include "engine/game_state.h"
+#include "platform/lazy_window.h"
+#include "platform/units.h"
+#include "windows/board_window.h"
+#include "windows/start_window.h"
+#include "windows/worksheet_page.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+using units::twipsRect;
+
+Get_info &get_info() { return platform::window<Get_info>(); }
+Get_info *existingGet_info() { return platform::existingWindow<Get_info>(); }
+
+namespace print_options {
+
+QString toggled(const QString &answer) { return answer == "Yes" ? "No" : "Yes"; }
+
+QString titleFor(const QString &gameName) { return gameName.left(std::max<qsizetype>(0, gameName.size() - 4)); }
+
+QString numberStatus(qsizetype length)
+{
+    return length < numberLength ? "You can leave either box blank." : "Sorry there is only a small space.";
+}
+
+} // namespace print_options
+
+void EntryBox::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    emit clicked();
+}
+
+void EntryBox::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    QLineEdit::focusInEvent(event);
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+        deselect();
+        end(false);
+    }
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+namespace {
+
+constexpr quint32 DialogBlue = 0x00C00000;
+
+// An unfilled white rectangle that lets clicks through to what lies under it.
+class Outline : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
+
+Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Print Worksheet - Title and Puzzle Number");
+    QPalette p = palette();
+    p.setColor(QPalette::Window, units::bgr(DialogBlue));
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+    // The frames' room inside the window's borders: 240 twips each side of the outer frame, 120 above and below it.
+    setFixedSize(units::twipsSize(6735, 5655));
+
+    // The frames are made first, so that everything else lies on top of them.
+    Shape2[1] = createShape("Shape2(1)", 240, 120, 6255, 5415);
+    Shape2[0] = createShape("Shape2(0)", 480, 480, 5775, 615);
+    Shape2[2] = createShape("Shape2(2)", 480, 1320, 5775, 615);
+    Shape2[3] = createShape("Shape2(3)", 480, 3720, 5775, 615);
+    Shape2[4] = createShape("Shape2(4)", 480, 4560, 5775, 615);
+
+    status_bar = createLabel<QLabel>("status_bar", "Worksheet Title:", 600, 600, 1695, 375);
+    Text1 = createBox("Text1", print_options::titlePlaceholder, 2400, 600, 3735, 375);
+    Label1[1] = createLabel<QLabel>("Label1(1)", "Puzzle Number:", 600, 1440, 1815, 375);
+    Text2 = createBox("Text2", print_options::numberPlaceholder, 2400, 1440, 3735, 375);
+    Label3 = createLabel<QLabel>("Label3", "You can leave either box blank.", 600, 2160, 5895, 375);
+    Label2 = createLabel<QLabel>("Label2", "Click OK once you have finished. ", 600, 2640, 4335, 375);
+
+    Command1 = new QPushButton("OK", this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(twipsRect(5520, 2520, 855, 495));
+    connect(Command1, &QPushButton::clicked, this, &Get_info::Command1_Click);
+
+    Label8 = createLabel<QLabel>("Label8", "Click to change from Yes to No or back again.", 600, 3120, 4935, 375);
+    Label4 = createLabel<QLabel>("Label4", "Shall I print the Puzzle?", 600, 3840, 3495, 375);
+    Label6 = createLabel<ClickLabel>("Label6", "Yes", 4920, 3840, 495, 375);
+    Label5 = createLabel<QLabel>("Label5", "Shall I print its Solution?", 600, 4680, 3495, 375);
+    Label7 = createLabel<ClickLabel>("Label7", "No", 4920, 4680, 495, 375);
+    for (ClickLabel *answer : {Label6, Label7}) {
+        answer->setFont(units::font("Arial", 12, QFont::Bold));
+        answer->setToolTip("Click to change from yes to no or back again");
+        answer->setCursor(Qt::PointingHandCursor);
+        connect(answer, &ClickLabel::clicked, this, [answer] { answer->setText(print_options::toggled(answer->text())); });
+    }
+
+    Text1->setMaxLength(print_options::titleLength);
+    Text2->setMaxLength(40);
+    connect(Text1, &EntryBox::clicked, this, &Get_info::Text1_Click);
+    connect(Text2, &EntryBox::clicked, this, &Get_info::Text2_Click);
+    connect(Text2, &QLineEdit::textChanged, this, &Get_info::Text2_Change);
+    Command1->setFocus();
+
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    // The dialog has no parent widget, or it would be disabled with the board, but it
+    // stays in front of the board that waits for it.
+    if (const Form2 *board = existingForm2(); board && board->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(board->windowHandle());
+    }
+
+    game::print_puzzle = false;
+    game::print_solution = false;
+}
+
+QWidget *Get_info::createShape(const char *name, int left, int top, int width, int height)
+{
+    auto *shape = new Outline(this);
+    shape->setObjectName(name);
+    shape->setGeometry(twipsRect(left, top, width, height));
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shape;
+}
+
+template <class L>
+L *Get_info::createLabel(const char *name, const char *text, int left, int top, int width, int height)
+{
+    auto *label = new L(text, this);
+    label->setObjectName(name);
+    label->setGeometry(twipsRect(left, top, width, height));
+    label->setFont(units::font("Arial", 12));
+    return label;
+}
+
+EntryBox *Get_info::createBox(const char *name, const char *text, int left, int top, int width, int height)
+{
+    auto *box = new EntryBox(text, this);
+    box->setObjectName(name);
+    box->setGeometry(twipsRect(left, top, width, height));
+    box->setFont(units::font("Arial", 12));
+    box->setPalette(QApplication::palette(box)); // the system's own text-box colours
+    return box;
+}
+
+// Every click starts the title afresh, offering the name of the game opened last.
+void Get_info::Text1_Click()
+{
+    Text1->clear();
+    Text1->setMaxLength(print_options::titleLength);
+    if (!game::game_name.isEmpty())
+        Text1->setText(print_options::titleFor(game::game_name));
+}
+
+void Get_info::Text2_Click()
+{
+    Text2->clear();
+    Text2->setMaxLength(print_options::numberLength);
+}
+
+void Get_info::Text2_Change() { Label3->setText(print_options::numberStatus(Text2->text().size())); }
+
+void Get_info::Command1_Click()
+{
+    if (Text1->text() == print_options::titlePlaceholder)
+        Text1->clear();
+    if (Text2->text() == print_options::numberPlaceholder)
+        Text2->clear();
+    game::print_title = Text1->text();
+    game::print_number = Text2->text();
+    game::print_puzzle = Label6->text() == "Yes";
+    game::print_solution = Label7->text() == "Yes";
+
+    Form2 &board = form2();
+    board.setEnabled(true);
+    board.setVisible(true);
+    close();
+    printable_page().Print_it();
+    if (Form1 *start = existingForm1())
+        start->hide();
+}
+
+// OK is the only way out: the window manager's close (Alt+F4) is refused.
+void Get_info::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

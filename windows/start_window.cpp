@@ -1,0 +1,83 @@
+#include "windows/start_window.h"
+#include "assets/artwork.h"
+#include "platform/lazy_window.h"
+#include "platform/units.h"
+#include "platform/video_player.h"
+#include "windows/intro_window.h"
+#include "windows/picture_button.h"
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+#include <utility>
+
+using units::twipsRect;
+
+Form1 &form1() { return platform::window<Form1>(); }
+Form1 *existingForm1() { return platform::existingWindow<Form1>(); }
+
+Form1::Form1() : QMainWindow(nullptr, Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Sudoku Tessaro");
+    setFont(units::font("Arial", 20.25));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+
+    auto *scene = new QWidget(this);
+    scene->setFixedSize(units::twipsSize(7785, 5400));
+    setCentralWidget(scene);
+    const QRect startArea = twipsRect(3000, 2160, 2775, 1095);
+    Picture = new QLabel(scene);
+    Picture->setGeometry(scene->rect());
+    Picture->setPixmap(art::startScene(scene->size(), startArea));
+    auto *start = new PictureButton("Start", QPixmap(), scene);
+    start->setGeometry(startArea);
+    connect(start, &PictureButton::clicked, this, &Form1::Start_Click);
+    Start_mask = start;
+
+    createMenus();
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+// Start-up: the intro plays first and shows this window when it ends. Without a
+// video player, or with the clip already at its end, this window is shown at once.
+// A game named on the command line is opened once the intro has ended, as File >
+// Open would.
+void Form1::startUp(const QString &gameToOpen)
+{
+    gameToOpen_ = gameToOpen;
+    Form6 &intro = form6();
+    if (!intro.MediaPlayer1 || intro.finished() || intro.MediaPlayer1->position() == 12.2) {
+        intro.closeIntro();
+        return;
+    }
+    hide();
+    setEnabled(false);
+    intro.show();
+    intro.setEnabled(true);
+    repaint();
+}
+
+void Form1::introEnded()
+{
+    show();
+    setEnabled(true);
+    if (!gameToOpen_.isEmpty())
+        open_game(std::exchange(gameToOpen_, QString()));
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // Closing the window from the desktop (Alt+F4) is the same as File > Exit.
+    if (event->spontaneous()) {
+        event->ignore();
+        Exit_Click();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,192 @@
+#include "windows/worksheet_page.h"
+#include "engine/cell.h"
+#include "engine/game_state.h"
+#include "platform/clock.h"
+#include "platform/lazy_window.h"
+#include "platform/units.h"
+#include "windows/board_window.h"
+#include "windows/start_window.h"
+#include "windows/worksheet_layout.h"
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+printable &printable_page() { return platform::window<printable>(); }
+printable *existingPrintable() { return platform::existingWindow<printable>(); }
+
+namespace worksheet {
+
+QString puzzleDateLine(const QDateTime &when) { return "Produced " + when.toString("'at' HH:mm:ss,  dd/MM/yyyy"); }
+
+QString solutionDateLine(const QDateTime &when)
+{
+    return "Date produced: " + when.toString("HH:mm:ss, dd/MM/yyyy") + " Puzzle Number:_______";
+}
+
+} // namespace worksheet
+
+namespace {
+
+constexpr quint32 NoticeGrey = 0x00C0C0C0;
+constexpr int NoticePadding = 90; // twips of grey around the notice's text
+constexpr int CellBorder = 15;    // twips; the overlap of neighbouring cells
+
+// Draws text as a label or field of the page shows it, in twips: the font at its
+// point size (20 twips to the point), made smaller when needed so that all of the
+// text fits its box, as a long title or number would not at full size.
+void drawText(QPainter &painter, const QRect &box, const QFont &font, int flags, const QString &text)
+{
+    QFont f(font);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setPixelSize(qRound(font.pointSizeF() * 20));
+    const auto fits = [&] {
+        const QRectF needed = QFontMetricsF(f).boundingRect(QRectF(box), flags, text);
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    };
+    while (f.pixelSize() > 40 && !fits())
+        f.setPixelSize(f.pixelSize() * 19 / 20);
+    painter.setFont(f);
+    painter.drawText(box, flags, text);
+}
+
+void drawLabel(QPainter &painter, const QLabel &label, const QRect &box, int padding = 0)
+{
+    painter.fillRect(box, label.palette().color(QPalette::Window));
+    painter.setPen(label.palette().color(QPalette::WindowText));
+    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    drawText(painter, box.adjusted(padding, padding, -padding, -padding), label.font(), flags, label.text());
+}
+
+void drawCell(QPainter &painter, const QLineEdit &field, const QRect &box)
+{
+    painter.setPen(QPen(Qt::black, CellBorder, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(field.palette().color(QPalette::Base));
+    const qreal half = CellBorder / 2.0;
+    painter.drawRect(QRectF(box).adjusted(half, half, -half, -half));
+    painter.setPen(field.palette().color(QPalette::Text));
+    drawText(painter, box, field.font(), Qt::AlignCenter, field.text());
+}
+
+// The page is printed on paper, so its elements are black on their own background
+// whatever the desktop's colours.
+void usePaperColours(QWidget &w, const QColor &background)
+{
+    QPalette p = w.palette();
+    for (auto role : {QPalette::Window, QPalette::Base})
+        p.setColor(QPalette::All, role, background);
+    for (auto role : {QPalette::WindowText, QPalette::Text})
+        p.setColor(QPalette::All, role, Qt::black);
+    w.setPalette(p);
+    w.setAutoFillBackground(true);
+}
+
+} // namespace
+
+printable::printable() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Sudoku Tessaro worksheet");
+    setFixedSize(units::twipsSize(page_layout::page.width(), page_layout::page.height()));
+    usePaperColours(*this, Qt::white);
+
+    const auto twipsRect = [](const QRect &r) { return units::twipsRect(r.x(), r.y(), r.width(), r.height()); };
+
+    title = createLabel(twipsRect(page_layout::title), units::font("Arial", 26.25, QFont::Bold), Qt::white);
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title->setWordWrap(true);
+
+    Shape5 = new QWidget(this);
+    Shape5->setGeometry(twipsRect(page_layout::backing));
+    usePaperColours(*Shape5, Qt::black);
+
+    for (int k = 0; k < 81; ++k) {
+        auto *c = new QLineEdit(this);
+        c->setGeometry(twipsRect(page_layout::cell(k)));
+        c->setAlignment(Qt::AlignCenter);
+        c->setMaxLength(1);
+        c->setFont(units::font("Arial", 42));
+        usePaperColours(*c, Qt::white);
+        Number[k] = c;
+    }
+
+    Date = createLabel(twipsRect(page_layout::date), units::font("Arial", 14.25), Qt::white);
+    puzzle_no = createLabel(twipsRect(page_layout::number), units::font("Arial", 14.25), Qt::white);
+    puzzle_no->setText("Puzzle Number:");
+    copyright = createLabel(twipsRect(page_layout::notice), units::font("Arial", 9.75, QFont::Normal, true),
+                            units::bgr(NoticeGrey));
+    copyright->setWordWrap(true);
+    copyright->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    copyright->setMargin(units::twips(NoticePadding));
+    copyright->setText(worksheet::notice);
+}
+
+QLabel *printable::createLabel(const QRect &place, const QFont &font, const QColor &background)
+{
+    auto *label = new QLabel(this);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    usePaperColours(*label, background);
+    return label;
+}
+
+void printable::Print_it()
+{
+    Form2 &board = form2();
+    board.setEnabled(true);
+    board.show();
+    if (Form1 *start = existingForm1())
+        start->hide();
+
+    if (game::print_puzzle) {
+        fill_puzzle_page();
+        title->setText("Sudoku Tessaro :" + game::print_title);
+        Date->setText(worksheet::puzzleDateLine(platform::currentDateTime()));
+        puzzle_no->setText("Puzzle Number: " + game::print_number);
+        platform::print(sheet(worksheet::puzzleSheet));
+    }
+    if (game::print_solution) {
+        fill_solution_page();
+        title->setText(worksheet::solutionTitle);
+        Date->setText(worksheet::solutionDateLine(platform::currentDateTime()));
+        platform::print(sheet(worksheet::solutionSheet));
+    }
+
+    setEnabled(false);
+    hide();
+}
+
+// Only the texts: givens, hints and the player's entries, right or wrong, print alike.
+void printable::fill_puzzle_page()
+{
+    const Form2 &board = form2();
+    for (int i = 1; i <= 9; ++i)
+        for (int j = 1; j <= 9; ++j)
+            Number[cell::index(i, j)]->setText(board.Number[cell::index(i, j)]->text());
+}
+
+void printable::fill_solution_page()
+{
+    for (int i = 1; i <= 9; ++i)
+        for (int j = 1; j <= 9; ++j)
+            Number[cell::index(i, j)]->setText(cell::digit(game::solution[i][j]));
+}
+
+platform::Sheet printable::sheet(const QString &name) const
+{
+    return {name, page_layout::page, [this](QPainter &painter) { paintSheet(painter); }};
+}
+
+void printable::paintSheet(QPainter &painter) const
+{
+    painter.fillRect(QRect(QPoint(), page_layout::page), palette().color(QPalette::Window));
+    drawLabel(painter, *title, page_layout::title);
+    painter.fillRect(page_layout::backing, Shape5->palette().color(QPalette::Window));
+    for (int k = 0; k < 81; ++k)
+        drawCell(painter, *Number[k], page_layout::cell(k));
+    drawLabel(painter, *Date, page_layout::date);
+    drawLabel(painter, *puzzle_no, page_layout::number);
+    drawLabel(painter, *copyright, page_layout::notice, NoticePadding);
+}
