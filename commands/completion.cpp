@@ -9,13 +9,12 @@
 #include "windows/cell_colours.h"
 #include "windows/picture_button.h"
 #include "windows/start_window.h"
-#include <QThread>
 #include <cmath>
 
 namespace {
 
 constexpr int AnimationPasses = 20;
-constexpr unsigned long PassMilliseconds = 40; // about one frame: each pass is seen
+constexpr int PassMilliseconds = 40; // about one frame: each pass is seen
 
 } // namespace
 
@@ -56,7 +55,7 @@ void Form2::finish_puzzle()
             c->setEnabled(false);
         }
         repaint();
-        QThread::msleep(PassMilliseconds);
+        platform::sleep(PassMilliseconds);
     }
     show_clock();
 

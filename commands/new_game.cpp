@@ -5,10 +5,9 @@
 #include "windows/board_window.h"
 #include "windows/progress_window.h"
 #include "windows/start_window.h"
-#include <QElapsedTimer>
 #include <QLabel>
 
-static constexpr qint64 BarRefreshMs = 16;
+static constexpr double BarRefreshSeconds = 0.016;
 
 // Everything runs inside one event, so the progress window is repainted explicitly.
 void Make_puzzle()
@@ -17,8 +16,7 @@ void Make_puzzle()
     progress.setBarWidth(1);
     progress.showCentred();
     progress.repaint();
-    QElapsedTimer sinceBarShown;
-    sinceBarShown.start();
+    double barShownAt = platform::now();
     const int attempts = make_solution([&](int count) {
         if (const char *text = making_status(count)) {
             progress.status_bar->setText(text);
@@ -29,9 +27,9 @@ void Make_puzzle()
             // Attempts follow each other within microseconds and each grows the bar
             // by a third of a pixel: repainting it more often than a screen refreshes
             // would only slow the making down.
-            if (sinceBarShown.elapsed() >= BarRefreshMs) {
+            if (const double now = platform::now(); now - barShownAt >= BarRefreshSeconds) {
                 progress.Shape1->repaint();
-                sinceBarShown.restart();
+                barShownAt = now;
             }
         }
     });

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 #include <QElapsedTimer>
+#include <QThread>
 
 namespace platform {
 namespace {
@@ -9,6 +10,7 @@ public:
     SystemClock() { timer_.start(); }
     double seconds() override { return double(timer_.nsecsElapsed()) / 1e9; }
     QDateTime dateTime() override { return QDateTime::currentDateTime(); }
+    void sleep(int milliseconds) override { QThread::msleep(milliseconds); }
 
 private:
     QElapsedTimer timer_;

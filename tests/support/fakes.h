@@ -42,14 +42,16 @@ public:
     std::function<void(const Asked &)> onAsk; // runs while the box is "open"
 };
 
-// A clock moved by hand.
+// A clock moved by hand. Sleeping returns at once; the naps are only recorded.
 class Clock : public platform::Clock {
 public:
     static Clock &install(double start = 1000.0);
     double seconds() override { return now; }
     QDateTime dateTime() override { return wallClock; }
+    void sleep(int milliseconds) override { naps.append(milliseconds); }
 
     double now = 1000.0;
+    QList<int> naps;
     QDateTime wallClock{QDate(2006, 7, 3), QTime(14, 5, 9)};
 };
 
