@@ -2,13 +2,14 @@
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
+#include <cups/cups.h>
 
 namespace platform {
 
@@ -30,39 +31,75 @@ void drawSheet(QPainter &painter, const Sheet &sheet, const QRect &area, int dot
     painter.restore();
 }
 
-namespace {
-
-const char *const messageTitle = "Print Worksheet";
-
-bool printOn(const QPrinterInfo &info, const Sheet &sheet)
+QByteArray sheetPdf(const Sheet &sheet)
 {
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(sheet.name);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    drawSheet(painter, sheet, QRect(0, 0, printer.width(), printer.height()), printer.resolution());
-    return painter.end() && printer.printerState() != QPrinter::Error
-           && printer.printerState() != QPrinter::Aborted;
-}
-
-// A PDF page of the paper the player's region uses, without margins: the sheet's own
-// white border is its margin.
-bool writePdf(const Sheet &sheet, const QString &path)
-{
-    QPdfWriter writer(path);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(1200);
     writer.setTitle(sheet.name);
     writer.setCreator("Sudoku Tessaro");
     const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
-                                     QPageLayout::Portrait, QMarginsF()));
+    const QMarginsF margins(paperMargin, paperMargin, paperMargin, paperMargin);
+    writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                                     margins, QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&writer))
-        return false;
+        return QByteArray();
+    // The painter starts at the top-left margin; the sheet fills what lies between them.
     drawSheet(painter, sheet, QRect(0, 0, writer.width(), writer.height()), writer.resolution());
-    return painter.end();
+    if (!painter.end())
+        return QByteArray();
+    return pdf;
+}
+
+namespace {
+
+const char *const messageTitle = "Print Worksheet";
+
+// Why a job did not print, as CUPS put it, without its closing full stop.
+QString cupsReason()
+{
+    QString reason = QString::fromUtf8(cupsLastErrorString());
+    if (reason.endsWith('.'))
+        reason.chop(1);
+    return reason;
+}
+
+// Hands the PDF to the default printer as one job. Returns what went wrong, for the
+// start of the player's message, or an empty string once CUPS has accepted the job.
+QString submit(const QByteArray &pdf, const QString &title)
+{
+    // A connection of our own for each sheet: nothing is left over from a server that
+    // has gone away since the last one.
+    using Http = std::unique_ptr<http_t, decltype(&httpClose)>;
+    const Http http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr),
+                    &httpClose);
+    if (!http)
+        return "No printer could be reached (" + cupsReason() + ")";
+    using Dest = std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)>;
+    const Dest dest(cupsGetNamedDest(http.get(), nullptr, nullptr), [](cups_dest_t *d) { cupsFreeDests(1, d); });
+    if (!dest)
+        return "No printer is set up";
+
+    const QString printer = QString::fromUtf8(dest->name);
+    const QByteArray name = title.toUtf8();
+    const int job = cupsCreateJob(http.get(), dest->name, name.constData(), dest->num_options, dest->options);
+    if (job == 0)
+        return "The printer " + printer + " could not print (" + cupsReason() + ")";
+    const auto refused = [&] {
+        const QString why = "The printer " + printer + " could not print (" + cupsReason() + ")";
+        cupsCancelJob2(http.get(), dest->name, job, 0);
+        return why;
+    };
+    if (cupsStartDocument(http.get(), dest->name, job, name.constData(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
+        return refused();
+    const bool written =
+        cupsWriteRequestData(http.get(), pdf.constData(), std::size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+    if (cupsFinishDocument(http.get(), dest->name) != IPP_STATUS_OK || !written)
+        return refused();
+    return QString();
 }
 
 // "name 2006-07-03 14.05.09.pdf", or "name 2006-07-03 14.05.09 (2).pdf" and so on when
@@ -75,21 +112,25 @@ QString freePath(const QDir &folder, const QString &base)
     return path;
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::NewOnly))
+        return false;
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    file.remove();
+    return false;
+}
+
 // Keeps a sheet that could not be printed as a PDF file and tells the player where it
 // is; `what` says what went wrong with the printer.
-void keepAsPdf(const Sheet &sheet, const QString &what)
+void keepAsPdf(const Sheet &sheet, const QByteArray &pdf, const QString &what)
 {
     const QString folder = documentsFolder();
     const QString base = sheet.name + currentDateTime().toString(" yyyy-MM-dd HH.mm.ss");
-    QString path;
-    if (QFileInfo(folder).isDir()) {
-        path = freePath(QDir(folder), base);
-        if (!writePdf(sheet, path)) {
-            QFile::remove(path);
-            path.clear();
-        }
-    }
-    if (!path.isEmpty()) {
+    const QString path = freePath(QDir(folder), base);
+    if (QFileInfo(folder).isDir() && writeFile(path, pdf)) {
         ask(what + ", so this worksheet page was saved as a PDF file instead:\r" + QDir::toNativeSeparators(path),
             OkCancel, messageTitle);
         return;
@@ -99,36 +140,26 @@ void keepAsPdf(const Sheet &sheet, const QString &what)
         OkCancel, messageTitle);
 }
 
-class QtPrinter final : public Printer {
+class CupsPrinter final : public Printer {
 public:
-    explicit QtPrinter(std::function<QPrinterInfo()> findPrinter) : findPrinter_(std::move(findPrinter)) {}
-
     void print(const Sheet &sheet) override
     {
-        const QPrinterInfo info = findPrinter_ ? findPrinter_() : QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            keepAsPdf(sheet, "No printer is set up");
-            return;
-        }
-        if (!printOn(info, sheet))
-            keepAsPdf(sheet, "The printer " + info.printerName() + " could not print");
+        const QByteArray pdf = sheetPdf(sheet);
+        const QString what = pdf.isEmpty() ? QStringLiteral("The worksheet page could not be laid out")
+                                           : submit(pdf, sheet.name);
+        if (!what.isEmpty())
+            keepAsPdf(sheet, pdf, what);
     }
-
-private:
-    std::function<QPrinterInfo()> findPrinter_;
 };
 
 } // namespace
 
-std::unique_ptr<Printer> qtPrinter(std::function<QPrinterInfo()> findPrinter)
-{
-    return std::make_unique<QtPrinter>(std::move(findPrinter));
-}
+std::unique_ptr<Printer> cupsPrinter() { return std::make_unique<CupsPrinter>(); }
 
 template <>
 std::unique_ptr<Printer> Service<Printer>::makeDefault()
 {
-    return qtPrinter();
+    return cupsPrinter();
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/service.h"
-#include <QPrinterInfo>
+#include <QByteArray>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -34,11 +34,21 @@ inline void print(const Sheet &sheet) { Service<Printer>::get().print(sheet); }
 // the sheet's own size when it fits, scaled down to fit otherwise, centred.
 void drawSheet(QPainter &painter, const Sheet &sheet, const QRect &area, int dotsPerInch);
 
-// The Qt printer. It prints on the printer that `findPrinter` names, the system's
-// default printer when none is given. With no printer, or when the job fails, the
-// sheet is saved as a PDF in the player's documents folder (made when missing), named
-// with the date and time, and a message box says where; when that file cannot be
-// written either, the message box says so.
-std::unique_ptr<Printer> qtPrinter(std::function<QPrinterInfo()> findPrinter = {});
+// No printer prints closer to the paper's edge than this, in millimetres (a quarter inch).
+inline constexpr double paperMargin = 6.35;
+
+// The sheet as a one-page PDF on the paper of the player's region (Letter where the
+// US measures are used, A4 elsewhere), centred inside margins of paperMargin on every
+// side, scaled down slightly when it does not fit between them. Empty if it fails.
+QByteArray sheetPdf(const Sheet &sheet);
+
+// The system's printer. Each sheet goes as sheetPdf to the default printer of the CUPS
+// server that the environment names (CUPS_SERVER, or the local one), and counts as
+// printed only once CUPS has accepted the whole job. With no server, no printer, or a
+// printer that refuses the job, the sheet is saved as that PDF in the player's
+// documents folder (made when missing), named with the date and time, and a message
+// box says why and where; when that file cannot be written either, the message box
+// says so.
+std::unique_ptr<Printer> cupsPrinter();
 
 } // namespace platform

@@ -56,13 +56,19 @@ PdfPage readWords(const QString &pdf)
     return page;
 }
 
-// Where a box of the layout lands on the PDF page: the sheet is centred on the page
-// at its own size, 20 twips to the point.
+// A quarter inch, the least margin on every side of the paper, in points.
+constexpr double margin = 18;
+
+// Where a box of the layout lands on the PDF page: the sheet is centred on the page,
+// 20 twips to the point, scaled down just enough to keep the margins.
 QRectF onPage(const QRect &twips, const QSizeF &pageSize)
 {
-    const QPointF origin((pageSize.width() - page_layout::page.width() / 20.0) / 2,
-                         (pageSize.height() - page_layout::page.height() / 20.0) / 2);
-    return QRectF(origin + QPointF(twips.x(), twips.y()) / 20.0, QSizeF(twips.size()) / 20.0);
+    const QSizeF natural = QSizeF(page_layout::page) / 20.0;
+    const double scale = std::min({1.0, (pageSize.width() - 2 * margin) / natural.width(),
+                                   (pageSize.height() - 2 * margin) / natural.height()});
+    const QPointF origin((pageSize.width() - natural.width() * scale) / 2,
+                         (pageSize.height() - natural.height() * scale) / 2);
+    return QRectF(origin + QPointF(twips.x(), twips.y()) * scale / 20.0, QSizeF(twips.size()) * scale / 20.0);
 }
 
 } // namespace
@@ -81,6 +87,8 @@ private slots:
     void sheetTexts();
     void cellsWhereLaidOut_data();
     void cellsWhereLaidOut();
+    void marginsOnThePaper_data();
+    void marginsOnThePaper();
 
 private:
     QString documents() const { return home + "/Documents"; }
@@ -96,7 +104,12 @@ private:
     fakes::MessageBoxes *messages = nullptr;
 };
 
-void tst_worksheet_pdf::initTestCase() { QVERIFY(scratch.isValid()); }
+// No printing service answers at the address the tests give.
+void tst_worksheet_pdf::initTestCase()
+{
+    QVERIFY(scratch.isValid());
+    qputenv("CUPS_SERVER", scratch.filePath("no printing service").toUtf8());
+}
 
 // Each test has a home folder of its own, without a documents folder yet.
 void tst_worksheet_pdf::init()
@@ -108,7 +121,7 @@ void tst_worksheet_pdf::init()
 
     fakes::installAll();
     messages = &fakes::MessageBoxes::install();
-    platform::Service<platform::Printer>::install(platform::qtPrinter([] { return QPrinterInfo(); }));
+    platform::Service<platform::Printer>::install(platform::cupsPrinter());
     game::solution = grids::known();
     game::print_title = "Week 12";
     game::print_number = "42";
@@ -117,6 +130,7 @@ void tst_worksheet_pdf::init()
 
 void tst_worksheet_pdf::cleanup()
 {
+    QLocale::setDefault(QLocale::c());
     delete existingPrintable();
     delete existingForm2();
 }
@@ -140,7 +154,8 @@ void tst_worksheet_pdf::noPrinterKeepsEachSheetAsPdf()
         QVERIFY2(QFileInfo(kept[n]).size() > 1000, qPrintable(kept[n]));
         QCOMPARE(messages->asked[n].title, QString("Print Worksheet"));
         QCOMPARE(messages->asked[n].style, platform::OkCancel);
-        QVERIFY2(messages->asked[n].prompt.startsWith("No printer is set up"), qPrintable(messages->asked[n].prompt));
+        QVERIFY2(messages->asked[n].prompt.startsWith("No printer could be reached ("),
+                 qPrintable(messages->asked[n].prompt));
         QVERIFY2(messages->asked[n].prompt.endsWith("\r" + QDir::toNativeSeparators(kept[n])),
                  qPrintable(messages->asked[n].prompt));
     }
@@ -259,6 +274,55 @@ void tst_worksheet_pdf::cellsWhereLaidOut()
     for (int y : {2100, 5467, 8827, 12195})
         for (int x : {700, 5700, 10600})
             QVERIFY2(shade(x, y) < 40, qPrintable(QString("backing at %1, %2").arg(x).arg(y)));
+}
+
+void tst_worksheet_pdf::marginsOnThePaper_data()
+{
+    QTest::addColumn<QLocale>("region");
+    QTest::addColumn<QSizeF>("paper"); // points
+    QTest::newRow("A4") << QLocale(QLocale::German, QLocale::Germany) << QSizeF(595.28, 841.89);
+    QTest::newRow("Letter") << QLocale(QLocale::English, QLocale::UnitedStates) << QSizeF(612, 792);
+}
+
+// Nothing is drawn within a quarter inch of the paper's edges, and the sheet is no
+// smaller than it must be for that: its frame lies just inside the margin.
+void tst_worksheet_pdf::marginsOnThePaper()
+{
+    QFETCH(QLocale, region);
+    QFETCH(QSizeF, paper);
+    QLocale::setDefault(region);
+    printPages(true, false);
+    const QString pdf = keptPdf(worksheet::puzzleSheet);
+    const QString info = run("pdfinfo", {pdf});
+    const QRegularExpressionMatch size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
+    QVERIFY2(size.hasMatch(), qPrintable(info));
+    QCOMPARE(qRound(size.captured(1).toDouble()), qRound(paper.width()));
+    QCOMPARE(qRound(size.captured(2).toDouble()), qRound(paper.height()));
+
+    // Four pixels to the point.
+    const QString prefix = scratch.filePath("margins");
+    run("pdftoppm", {"-r", "288", "-gray", "-png", "-singlefile", pdf, prefix});
+    const QImage image(prefix + ".png");
+    QVERIFY(!image.isNull());
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (image.format() == QImage::Format_Grayscale8 ? image.constScanLine(y)[x] < 250 : qGray(line[x]) < 250)
+                ink |= QRect(x, y, 1, 1);
+    }
+    const QRectF inkPoints(QPointF(ink.left(), ink.top()) / 4, QSizeF(ink.width(), ink.height()) / 4);
+    QVERIFY2(inkPoints.left() >= margin && inkPoints.top() >= margin && inkPoints.right() <= paper.width() - margin
+                 && inkPoints.bottom() <= paper.height() - margin,
+             qPrintable(QString("ink at %1, %2 to %3, %4")
+                            .arg(inkPoints.left())
+                            .arg(inkPoints.top())
+                            .arg(inkPoints.right())
+                            .arg(inkPoints.bottom())));
+    // The black frame around the grid is the widest ink: 11295 twips at full size.
+    const double fullWidth = page_layout::backing.width() / 20.0;
+    QVERIFY2(inkPoints.width() > 0.96 * fullWidth, qPrintable(QString::number(inkPoints.width())));
+    QVERIFY(inkPoints.width() <= fullWidth + 1);
 }
 
 QTEST_MAIN(tst_worksheet_pdf)
