@@ -8,18 +8,23 @@
 #include "windows/picture_button.h"
 #include <cmath>
 
+// A puzzle usually has several completions; the player is judged against the one
+// that agrees with the most entries, so that a board heading for any of them is right
+// as far as it goes. From here on it is the solution that Save and the worksheet see.
+void Form2::take_closest_answer() { game::solution = judge::answerFor(judge::read(*this), game::solution); }
+
 void Form2::check_but_Click()
 {
     pause_clock();
+    take_closest_answer();
     const judge::Board board = judge::read(*this);
-    const game::Grid answer = judge::answerFor(board, game::solution);
-    const judge::Tally tally = judge::tally(board, answer);
+    const judge::Tally tally = judge::tally(board, game::solution);
 
     // A corrected entry that show_mistakes had turned white on black looks open again.
     for (int k = 0; k < 81; ++k) {
         BoardCell &c = *Number[k];
         if (c.isEnabled() && cell::backColor(c) == cell::Black
-            && judge::verdict(board, answer, k) == judge::Verdict::Correct) {
+            && judge::verdict(board, game::solution, k) == judge::Verdict::Correct) {
             cell::setBackColor(c, cell::White);
             cell::setForeColor(c, cell::Black);
         }
@@ -33,7 +38,7 @@ void Form2::check_but_Click()
             BoardCell &c = *Number[k];
             if (!c.isEnabled())
                 continue;
-            const bool wrong = judge::verdict(board, answer, k) == judge::Verdict::Wrong;
+            const bool wrong = judge::verdict(board, game::solution, k) == judge::Verdict::Wrong;
             cell::setBackColor(c, wrong ? cell::Mistake : cell::White);
         }
     }
@@ -46,6 +51,7 @@ void Form2::check_but_Click()
 void Form2::hint_but_Click()
 {
     ++game::hint_count;
+    take_closest_answer();
     platform::randomize(platform::now());
     const auto empty = [this](int k) { return Number[k]->text().isEmpty(); };
     bool anyEmpty = false;
@@ -72,6 +78,7 @@ void Form2::hint_but_Click()
 void Form2::solve_but_Click()
 {
     pause_clock();
+    take_closest_answer();
     if (platform::ask("Are you sure?", platform::YesNo, "Solve the puzzle.") != platform::Answer::Yes) {
         timerOn();
         return;

@@ -25,11 +25,9 @@ void Form2::Done_but_Click()
 {
     pause_clock();
     timerOn();
-    const judge::Board board = judge::read(*this);
-    const game::Grid answer = judge::answerFor(board, game::solution);
-    const judge::Tally tally = judge::tally(board, answer);
+    take_closest_answer();
+    const judge::Tally tally = judge::tally(judge::read(*this), game::solution);
     if (tally.right == 81) {
-        game::solution = answer;
         finish_puzzle();
         return;
     }

@@ -1,6 +1,6 @@
 #include "engine/judge.h"
+#include "engine/answer.h"
 #include "engine/cell.h"
-#include <bitset>
 
 namespace judge {
 
@@ -31,37 +31,15 @@ Tally tally(const Board &board, const game::Grid &answer)
     return t;
 }
 
-std::optional<game::Grid> completion(const Board &board, const game::Grid &solution)
-{
-    game::Grid grid{};
-    for (int k = 0; k < 81; ++k) {
-        const QString &text = board.text[k];
-        if (text.size() != 1 || text[0] < u'1' || text[0] > u'9')
-            return std::nullopt;
-        const int value = text[0].unicode() - 48;
-        if (board.locked[k] && value != answerAt(solution, k))
-            return std::nullopt;
-        grid[cell::rowOf(k)][cell::columnOf(k)] = qint16(value);
-    }
-    // Row, column and box i each see every digit once.
-    for (int i = 0; i < 9; ++i) {
-        std::bitset<10> row, column, box;
-        for (int j = 0; j < 9; ++j) {
-            row.set(grid[i + 1][j + 1]);
-            column.set(grid[j + 1][i + 1]);
-            box.set(grid[3 * (i / 3) + j / 3 + 1][3 * (i % 3) + j % 3 + 1]);
-        }
-        if (row.count() != 9 || column.count() != 9 || box.count() != 9)
-            return std::nullopt;
-    }
-    return grid;
-}
-
 game::Grid answerFor(const Board &board, const game::Grid &solution)
 {
-    if (tally(board, solution).right == 81)
-        return solution;
-    return completion(board, solution).value_or(solution);
+    answer::Board player;
+    for (int k = 0; k < 81; ++k) {
+        const QString &text = board.text[k];
+        player.locked[k] = board.locked[k];
+        player.entry[k] = text.size() == 1 && text[0] >= u'1' && text[0] <= u'9' ? text[0].unicode() - 48 : 0;
+    }
+    return answer::closest(solution, player);
 }
 
 QString counted(int n) { return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n); }

@@ -2,7 +2,6 @@
 #include "engine/game_state.h"
 #include <QString>
 #include <array>
-#include <optional>
 
 // Judging the board against an answer grid, shared by CHECK and DONE. A cell is
 // correct when its text is its answer digit, blank when it is "", and wrong
@@ -30,13 +29,8 @@ struct Tally {
 
 Tally tally(const Board &board, const game::Grid &answer);
 
-// The board's own digits when it is full, keeps every locked cell's solution digit
-// and has each digit once in every row, column and box. A puzzle may have more than
-// one such completion, and each one finishes it.
-std::optional<game::Grid> completion(const Board &board, const game::Grid &solution);
-
-// The grid a board is judged against: `solution`, unless the board differs from it
-// but is a completion of the puzzle by the rules.
+// The grid a board is judged against: the completion of its givens and hints that
+// agrees with the most entries, `solution` itself among equally good ones.
 game::Grid answerFor(const Board &board, const game::Grid &solution);
 
 // A count as the messages write it: a blank before a number that is not negative.

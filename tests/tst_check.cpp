@@ -110,11 +110,10 @@ void tst_Check::completion()
         const QChar c = rows[cell::rowOf(k) - 1][cell::columnOf(k) - 1];
         b.text[k] = c == u'.' ? QString() : QString(c);
     }
-    const std::optional<game::Grid> done = judge::completion(b, game::solution);
-    QCOMPARE(done.has_value(), finishes);
+    const game::Grid answer = judge::answerFor(b, game::solution);
+    QCOMPARE(judge::tally(b, answer).right == 81, finishes);
     if (finishes)
-        QCOMPARE(*done, worked::grid(rows));
-    QCOMPARE(judge::tally(b, judge::answerFor(b, game::solution)).right == 81, finishes);
+        QCOMPARE(answer, worked::grid(rows));
 }
 
 // The boxes CHECK shows: the report (OK/Cancel), then, with wrong entries, the offer
@@ -255,17 +254,17 @@ void tst_Check::checkRestoresCorrectedBlackCells()
     QCOMPARE(cell::foreColor(*board->Number[stillWrong]), cell::White);
 }
 
-// A board filled by the rules but unlike the grid the puzzle was made from is right too.
+// A board filled by the rules but unlike the grid the puzzle was made from is right
+// too, and its grid becomes the solution.
 void tst_Check::checkAnotherCompletion()
 {
     worked::fill(*board, worked::grid(worked::alternative));
-    const game::Grid made = game::solution;
 
     board->check_but_Click();
 
     QCOMPARE(boxes->asked.size(), 1);
     QCOMPARE(boxes->asked[0].title, "The puzzle is correct.");
-    QCOMPARE(game::solution, made);
+    QCOMPARE(game::solution, worked::grid(worked::alternative));
 }
 
 void tst_Check::hintFillsTheOnlyEmptyCell()
@@ -309,7 +308,7 @@ void tst_Check::hintTakesFirstEmptyCellDrawing50()
     QFETCH(QList<long>, drawsOf50);
     QFETCH(int, hinted);
     QFETCH(long, draws);
-    board->Number[3]->setText("7");
+    board->Number[3]->setText(worked::textAt(game::solution, 3));
     random->script = [drawsOf50](int, long draw) { return drawsOf50.contains(draw) ? 0.505 : 0.499; };
     auto expected = looks(*board);
     expected[hinted] = {worked::textAt(game::solution, hinted), cell::Given, cell::Black, false};

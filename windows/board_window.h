@@ -77,7 +77,9 @@ public:
     void newpuzzle_but_Click();
     void NewGame_Click();
 
-    // Check, hint and solve: commands/check_hint_solve.cpp.
+    // Check, hint and solve: commands/check_hint_solve.cpp. They and DONE first take
+    // the completion closest to the board as the solution (take_closest_answer).
+    void take_closest_answer();
     void check_but_Click();
     void hint_but_Click();
     void solve_but_Click();

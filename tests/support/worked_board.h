@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/cell.h"
 #include "engine/game_state.h"
+#include "engine/givens.h"
 #include "windows/board_window.h"
 #include <QList>
 #include <QStringList>
@@ -27,8 +28,16 @@ inline const QStringList alternative = {"123456789", "456789123", "789123456", "
 
 inline int digitAt(const game::Grid &g, int k) { return g[cell::rowOf(k)][cell::columnOf(k)]; }
 inline QString textAt(const game::Grid &g, int k) { return cell::digit(digitAt(g, k)); }
-// A digit that is wrong for cell k of game::solution.
-inline QString wrongAt(int k) { return cell::digit(digitAt(game::solution, k) % 9 + 1); }
+// A digit that is wrong for open cell k in every completion of game::solution's
+// givens: the digit of a given in its box (every box holds one).
+inline QString wrongAt(int k)
+{
+    const int top = (cell::rowOf(k) - 1) / 3 * 3 + 1, left = (cell::columnOf(k) - 1) / 3 * 3 + 1;
+    for (int i = 0; i < 9; ++i)
+        if (is_given(top + i / 3, left + i % 3))
+            return cell::digit(game::solution[top + i / 3][left + i % 3]);
+    return {};
+}
 
 // The cells a player can type in, in cell order.
 inline QList<int> openCells(const Form2 &board)
