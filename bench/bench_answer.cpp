@@ -101,7 +101,7 @@ void BM_closest_answer(benchmark::State &state)
         benchmark::DoNotOptimize(found);
     }
     static const char *const names[] = {"empty",        "half of another completion", "another completion, 3 wrong",
-                                        "random digits", "half random digits",        "thirds: blank, another, random"};
+                                        "random digits", "half random digits",        "a third blank, other, random"};
     state.SetLabel(names[sort]);
     state.counters["steps"] = double(found.nodes);
     state.counters["cut"] = found.exhaustive ? 0 : 1;

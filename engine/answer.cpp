@@ -20,13 +20,14 @@ namespace {
 // The bound never falls below what a branch can really reach, so dropping a branch
 // never loses the best completion: a search that runs to its end is exact.
 //
-// Boards that fit some completion end at the first full grid, which reaches the
-// bound taken before the first step. The search is long only when many entries break
-// the rules in ways no single completion can mend; it then stops after `stepLimit`
-// steps and keeps the best completion found so far. That grid is still a valid
-// completion of the locked cells and agrees with at least as many entries as
-// `solution` does, so every judgement made from it is by the rules; it may merely not
-// be the closest of all to a board that is wrong nearly everywhere.
+// The search also ends as soon as a full grid reaches the bound taken before the
+// first step, which on a board that fits some completion comes early, the player's
+// digits being tried first. Over thousands of generated puzzles with boards of every
+// sort (see bench/bench_answer.cpp) no search took more than about 7,000 steps, a few
+// milliseconds. Past `stepLimit` steps the search stops and keeps the best completion
+// found so far: still a valid completion of the locked cells that agrees with at
+// least as many entries as `solution` does, so every judgement made from it is by the
+// rules; it may merely not be the closest of all to the board.
 constexpr unsigned AllDigits = 0x3FE; // bits 1..9
 constexpr unsigned bit(int d) { return 1u << d; }
 

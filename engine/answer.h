@@ -22,8 +22,8 @@ struct Found {
     long nodes = 0;         // search steps taken
 };
 
-// The search stops after this many steps (see answer.cpp); far more than the boards
-// of any sort need.
+// The search stops after this many steps (see answer.cpp), about 6 ms on one core;
+// the hardest boards met so far needed about a third of it.
 inline constexpr long StepLimit = 20000;
 
 // A valid completion of the locked cells of `solution` that agrees with as many

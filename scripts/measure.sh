@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Prints the game's figures: attempts per puzzle and generation time (Google Benchmark,
-# no window), then, under Xvfb, the time from process start to the intro window, the
+# Prints the game's figures: attempts per puzzle and generation time, and the time
+# the answer closest to a board takes (Google Benchmark, no window), then, under Xvfb, the time from process start to the intro window, the
 # time from a click on Start to the board on screen, resident memory with the board
 # shown and idle CPU with the clock running.
 #
@@ -18,7 +18,7 @@ idle=${IDLE:-10}
 if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --target sudoku-tessaro bench_generator -j2 >/dev/null
+cmake --build "$build" --target sudoku-tessaro bench_generator bench_answer -j2 >/dev/null
 helper=$build/measure_startup
 if [[ ! -x $helper || $root/scripts/measure_startup.cpp -nt $helper ]]; then
     g++ -O2 -std=c++20 -Wall -Wextra "$root/scripts/measure_startup.cpp" -o "$helper" -lxcb -lxcb-xtest
@@ -46,6 +46,31 @@ awk -F': ' '
         printf "  one solution (attempts until one fills the grid): %.2f ms on average, %.0f attempts on average\n",
             figure["BM_make_solution/real_time"] / 1000, figure["BM_make_solution/attempts"]
     }' "$work/bench.json"
+
+echo
+echo "The answer closest to a board, per board over 1,000 generated puzzles (CPU time of one core)"
+"$build/bench/bench_answer" --benchmark_format=json >"$work/answer.json" 2>/dev/null
+awk -F': ' '
+    /"run_name":/ { run = $2 }
+    /"aggregate_name":/ { aggregate = $2; gsub(/[",]/, "", aggregate) }
+    /"(cpu_time|real_time|steps|cut)":/ {
+        key = $1; gsub(/[" ]/, "", key); value = $2; gsub(/,/, "", value); figure[key] = value + 0
+    }
+    /"label":/ {
+        label = $2; gsub(/^"|"$/, "", label)
+        if (!(run in name)) { name[run] = label; order[++runs] = run }
+        cpu[run, aggregate] = figure["cpu_time"]; wall[run, aggregate] = figure["real_time"]
+        steps[run, aggregate] = figure["steps"]; cut[run, aggregate] = figure["cut"]
+    }
+    END {
+        for (i = 1; i <= runs; i++) {
+            r = order[i]
+            printf "  %-31s median %7.1f us, p99 %7.1f us, max %7.1f us (wall-clock max %.1f us); steps median %d, max %d; cut %.1f%%\n",
+                name[r] ":", cpu[r, "median"], cpu[r, "p99"], cpu[r, "max"], wall[r, "max"],
+                steps[r, "median"], steps[r, "max"], cut[r, "mean"] * 100
+        }
+        print "  (target: max under 16 ms, median under 1 ms; cut: share of boards where the search stopped at its step limit)"
+    }' "$work/answer.json"
 
 echo
 echo "The game under Xvfb, $runs start-ups (each plays the intro clip first, if it is there)"
