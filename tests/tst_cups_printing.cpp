@@ -61,7 +61,7 @@ public:
     {
         for (const char *sub : {"root", "spool/tmp", "cache", "state", "log", "bin/backend"})
             QVERIFY(QDir().mkpath(folder_ + "/" + sub));
-        for (const char *sub : {"daemon", "filter", "notifier"})
+        for (const char *sub : {"daemon", "notifier"})
             QFile::link(QString("/usr/lib/cups/") + sub, folder_ + "/bin/" + sub);
         writeFile(folder_ + "/bin/backend/keep", keepBackend, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         writeFile(folder_ + "/cupsd.conf",
