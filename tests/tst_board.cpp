@@ -5,6 +5,7 @@
 #include "windows/cell_colours.h"
 #include "windows/picture_button.h"
 #include "windows/progress_window.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -85,9 +86,14 @@ private slots:
     void arrowKeys();
     void screenReaderNames();
     void keyboardReachesTheButtons();
+    void buttonsRunTheirCommandOnce_data();
+    void buttonsRunTheirCommandOnce();
 
 private:
     Form2 &openBoard();
+    int commandRuns(const QString &word) const;
+    fakes::MessageBoxes *boxes = nullptr;
+    int progressShown = 0;
     fakes::Clock *clock = nullptr;
 };
 
@@ -389,6 +395,90 @@ void tst_Board::keyboardReachesTheButtons()
     QTest::keyClick(board.check_but, Qt::Key_Space);
     QVERIFY(!boxes.asked.isEmpty());
     QCOMPARE(boxes.asked.first().title, QString("The puzzle is incomplete"));
+}
+
+// Counts the times a window is shown.
+class ShowCounter : public QObject {
+public:
+    ShowCounter(QWidget *window, int &count) : QObject(window), count_(count) { window->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count_;
+        return false;
+    }
+
+private:
+    int &count_;
+};
+
+// How often the command of the board button with these words has run: each leaves
+// its own trace on a fresh board whose questions are all answered "no".
+int tst_Board::commandRuns(const QString &word) const
+{
+    if (word == "HINT")
+        return game::hint_count;
+    if (word == "NEW PUZZLE")
+        return progressShown;
+    static const QHash<QString, QString> firstTitle{
+        {"DONE", "The puzzle is incomplete. "},
+        {"CHECK", "The puzzle is incomplete"},
+        {"SOLVE", "Solve the puzzle."},
+        {"QUIT", "Quit"},
+    };
+    return int(std::count_if(boxes->asked.cbegin(), boxes->asked.cend(),
+                             [&](const fakes::MessageBoxes::Asked &a) { return a.title == firstTitle.value(word); }));
+}
+
+void tst_Board::buttonsRunTheirCommandOnce_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("how");
+    for (const char *word : {"DONE", "HINT", "CHECK", "SOLVE", "NEW PUZZLE", "QUIT"})
+        for (const char *how : {"click", "double-click", "Space", "Return", "screen reader's Press"})
+            QTest::addRow("%s, %s", word, how) << QString(word) << QString(how);
+}
+
+// Every board button is a push button to a screen reader, and whichever way it is
+// pressed its command runs once: a double-click is one click and a double-click
+// event, which runs nothing.
+void tst_Board::buttonsRunTheirCommandOnce()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, how);
+    boxes = &fakes::MessageBoxes::install();
+    boxes->fallback = platform::Answer::No;
+    progressShown = 0;
+    new ShowCounter(&form5(), progressShown);
+    Form2 &board = openBoard();
+    PictureButton *button = nullptr;
+    for (PictureButton *b : board.findChildren<PictureButton *>())
+        if (b->text() == word)
+            button = b;
+    QVERIFY(button);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::Button);
+    QCOMPARE(reader->text(QAccessible::Name), word);
+    QVERIFY(reader->actionInterface());
+    QVERIFY(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(commandRuns(word), 0);
+
+    const QPoint centre = button->mapTo(&board, button->rect().center());
+    if (how == "click") {
+        QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, centre);
+    } else if (how == "double-click") {
+        // Through the window, as the desktop delivers it: press, release, press,
+        // release, from which Qt makes the double-click event.
+        QTest::mouseDClick(board.windowHandle(), Qt::LeftButton, {}, centre);
+    } else if (how == "screen reader's Press") {
+        reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        button->setFocus();
+        QTest::keyClick(button, how == "Space" ? Qt::Key_Space : Qt::Key_Return);
+    }
+    // A screen reader's Press shows the button pressed for a moment first.
+    QTRY_COMPARE(commandRuns(word), 1);
 }
 
 QTEST_MAIN(tst_Board)

@@ -4,8 +4,9 @@
 #include <QPainter>
 
 PictureButton::PictureButton(const QString &word, const QPixmap &picture, QWidget *parent)
-    : QWidget(parent), picture_(picture)
+    : QAbstractButton(parent), picture_(picture)
 {
+    setText(word);
     setAccessibleName(word);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
@@ -21,16 +22,15 @@ void PictureButton::paintEvent(QPaintEvent *)
     }
 }
 
-void PictureButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
 void PictureButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        emit clicked();
-    else
-        QWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
+    } else {
+        QAbstractButton::keyPressEvent(event);
+    }
 }
+
+// The click just before it has already run the command.
+void PictureButton::mouseDoubleClickEvent(QMouseEvent *event) { event->accept(); }
