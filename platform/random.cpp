@@ -6,26 +6,47 @@
 namespace platform {
 namespace {
 
-// A 64-bit Mersenne Twister. A re-seed folds the reading into a draw from the running
-// state, so equal readings still lead on to different numbers. Puzzle making re-seeds
-// at every attempt, so a re-seed must be cheap: the twister is seeded from one mixed
-// 64-bit value rather than through a seed sequence.
+// xoshiro256** (Blackman and Vigna): four words of state, a few shifts and
+// multiplies per draw. A re-seed folds the reading into a draw from the running
+// state, so equal readings still lead on to different numbers, and spreads the
+// result over the state with SplitMix64. Puzzle making re-seeds at every attempt and
+// draws a few hundred numbers per attempt, so both must be cheap.
 class MixingRandom final : public Random {
 public:
-    double next() override { return double(engine_() >> 11) * 0x1.0p-53; }
-    void reseed(double reading) override { engine_.seed(mix(engine_() ^ mix(std::bit_cast<std::uint64_t>(reading)))); }
+    MixingRandom() { seed(std::random_device{}()); }
+    double next() override { return double(draw() >> 11) * 0x1.0p-53; }
+    void reseed(double reading) override { seed(draw() ^ splitMix(std::bit_cast<std::uint64_t>(reading))); }
 
 private:
-    // SplitMix64's finaliser: every bit of the input moves about half the output bits.
-    static std::uint64_t mix(std::uint64_t x)
+    static std::uint64_t splitMix(std::uint64_t &x)
     {
-        x += 0x9E3779B97F4A7C15u;
-        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
-        x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
-        return x ^ (x >> 31);
+        std::uint64_t z = (x += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+    static std::uint64_t splitMix(std::uint64_t &&x) { return splitMix(x); }
+
+    void seed(std::uint64_t value)
+    {
+        for (std::uint64_t &word : state_)
+            word = splitMix(value);
     }
 
-    std::mt19937_64 engine_{std::random_device{}()};
+    std::uint64_t draw()
+    {
+        const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = std::rotl(state_[3], 45);
+        return result;
+    }
+
+    std::uint64_t state_[4] = {};
 };
 
 } // namespace

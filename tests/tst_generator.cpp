@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QtTest>
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 
 // Scripts for the random source. Under orderFor(wanted) every cell of an attempt
 // takes exactly ten draws: the digit wanted there, the same digit again (a repeat,
@@ -104,6 +106,7 @@ private slots:
     void generatedGridsAreComplete_data();
     void generatedGridsAreComplete();
     void reseedMixesReadingIntoRunningState();
+    void attemptsFollowTheFillRuleAsWritten();
 
     void makingProgress_data();
     void makingProgress();
@@ -225,6 +228,68 @@ void tst_Generator::reseedMixesReadingIntoRunningState()
         return draws;
     };
     QVERIFY(drawsAfterReseed() != drawsAfterReseed());
+}
+
+// One attempt written out as the fill rule reads, from draws given by `draw`: a fresh
+// random order per cell, each candidate tested against the 27 cells of the cell's
+// row, column and box. Returns the grid (complete or not) and how many draws it took.
+static std::pair<game::Grid, long> attemptAsWritten(const std::function<double(long)> &draw)
+{
+    game::Grid grid{};
+    long draws = 0;
+    for (int y = 1; y <= 9; ++y) {
+        for (int x = 1; x <= 9; ++x) {
+            QList<int> order;
+            while (order.size() < 9) {
+                const int v = int(9 * draw(draws++)) + 1;
+                if (!order.contains(v))
+                    order.append(v);
+            }
+            const int boxRow = y < 4 ? 1 : y > 6 ? 7 : 4;
+            const int boxColumn = x < 4 ? 1 : x > 6 ? 7 : 4;
+            for (int d : order) {
+                bool clash = false;
+                for (int i = 1; i <= 9; ++i)
+                    clash = clash || grid[i][x] == d || grid[y][i] == d;
+                for (int r = boxRow; r < boxRow + 3; ++r)
+                    for (int c = boxColumn; c < boxColumn + 3; ++c)
+                        clash = clash || grid[r][c] == d;
+                if (!clash) {
+                    grid[y][x] = qint16(d);
+                    break;
+                }
+            }
+            if (grid[y][x] == 0)
+                return {grid, draws};
+        }
+    }
+    return {grid, draws};
+}
+
+// Over many attempts, the generator draws exactly the numbers the rule draws, stops
+// at the same cell and keeps the same grids.
+void tst_Generator::attemptsFollowTheFillRuleAsWritten()
+{
+    // Numbers in [0, 1) hashed from the attempt and the draw, so the rule can replay them.
+    const auto source = [](int reseeds, long draw) {
+        std::uint64_t z = (std::uint64_t(reseeds) << 32 ^ std::uint64_t(draw)) * 0x9E3779B97F4A7C15u;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return double((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
+    };
+    random->script = source;
+    int filled = 0;
+    for (int attempt = 1; attempt <= 3000; ++attempt) {
+        const auto [expected, draws] = attemptAsWritten([&](long draw) { return source(attempt, draw); });
+        const game::Grid before = game::solution;
+        const bool complete = generate();
+        QCOMPARE(random->reseeds, attempt);
+        QCOMPARE(random->drawsSinceReseed, draws);
+        QCOMPARE(complete, grids::isComplete(expected));
+        QCOMPARE(game::solution, complete ? expected : before);
+        filled += complete;
+    }
+    QVERIFY2(filled > 0, "no attempt filled the grid");
 }
 
 void tst_Generator::makingProgress_data()
