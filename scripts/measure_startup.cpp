@@ -1,13 +1,19 @@
-// Times the game's start-up and its Start button on an X display (Xvfb), and reads
-// its memory and idle CPU with the board open. Used by scripts/measure.sh.
+// Times the game and a bare Qt Widgets window side by side on an X display (Xvfb),
+// and reads their memory and idle CPU. Used by scripts/measure.sh.
 //
-//   measure_startup GAME RUNS IDLE_SECONDS
+//   measure_startup GAME HELLO ROUNDS IDLE_SECONDS PUZZLES
 //
-// Each run starts GAME, notes when its intro window and its start window are mapped,
-// clicks the "Start" lettering through the XTEST extension, and notes when the board
-// window is mapped and when its first given cell shows the given colour. The last run
-// then reads VmRSS and the CPU time used over IDLE_SECONDS with the clock running.
-// One line of "key value" pairs per run goes to standard output.
+// Each round starts HELLO and then GAME, one after the other, and times from the
+// process start to the first window painted: mapped, with the white text of its title
+// line on screen (the bare window has a label in the same place). HELLO's resident
+// memory is read once it is painted. GAME is left to play its intro, then the "Start"
+// lettering is clicked through the XTEST extension, and the time until the board is
+// mapped and until its first given cell shows the given colour is noted, then its
+// resident memory with the board shown.
+// After the last round the game is kept: a cell is clicked and the CPU time used by
+// it and by a HELLO window over IDLE_SECONDS is read; then NEW PUZZLE is clicked
+// PUZZLES times and its memory read; then every help page is opened and closed, and
+// its memory read again. Lines of "key value" pairs go to standard output.
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -17,10 +23,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fstream>
 #include <poll.h>
 #include <signal.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,7 +40,11 @@ constexpr int StartWidth = twips(7785);
 constexpr int StartHeight = twips(5400);
 constexpr int BoardWidth = twips(11880);
 constexpr int BoardHeight = twips(8250);
+constexpr int ProgressWidth = twips(6120);
+constexpr int HelpWidth = twips(11805);
+constexpr int AboutWidth = twips(6210);
 constexpr uint32_t GivenRgb = 0xFFC080; // &H0080C0FF as red, green, blue
+constexpr double Timeout = 40;
 
 double now()
 {
@@ -43,10 +53,26 @@ double now()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-struct Mapped {
-    xcb_window_t window = 0;
+void sleepFor(double seconds)
+{
+    timespec t{time_t(seconds), long((seconds - double(time_t(seconds))) * 1e9)};
+    while (nanosleep(&t, &t) == -1 && errno == EINTR) {
+    }
+}
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "measure_startup: %s\n", what);
+    std::exit(1);
+}
+
+struct Window {
+    xcb_window_t id = 0;
     int x = 0, y = 0, width = 0, height = 0;
     double at = 0;
+    // A point given in twips of the client area, below a menu bar of clientHeight's excess.
+    int atX(int left) const { return x + twips(left); }
+    int atY(int top, int clientHeight = 0) const { return y + (clientHeight ? height - clientHeight : 0) + twips(top); }
 };
 
 class Display {
@@ -54,10 +80,8 @@ public:
     Display()
     {
         conn_ = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(conn_)) {
-            std::fprintf(stderr, "measure_startup: cannot open the display\n");
-            std::exit(2);
-        }
+        if (xcb_connection_has_error(conn_))
+            fail("cannot open the display");
         root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(conn_, root_, XCB_CW_EVENT_MASK, &mask);
@@ -65,36 +89,62 @@ public:
     }
     ~Display() { xcb_disconnect(conn_); }
 
-    // Waits until a top-level window `width` pixels wide is mapped, or gives up at
-    // `deadline` (returns a window of 0). Maps of other windows are kept for later.
-    Mapped waitForMap(int width, double deadline)
+    // The next top-level window mapped whose width is `width` (any width for 0); a
+    // window of 0 at `deadline`. Maps of other windows are kept for a later call.
+    Window waitForMap(int width, double deadline)
     {
         for (;;) {
-            while (xcb_generic_event_t *event = xcb_poll_for_event(conn_)) {
-                const double at = now();
-                if ((event->response_type & ~0x80) == XCB_MAP_NOTIFY) {
-                    Mapped found = geometry(reinterpret_cast<xcb_map_notify_event_t *>(event)->window);
-                    found.at = at;
-                    if (found.window)
-                        seen_.push_back(found);
-                }
-                std::free(event);
-            }
-            const auto match = std::find_if(seen_.begin(), seen_.end(), [&](const Mapped &m) { return m.width == width; });
-            if (match != seen_.end()) {
-                const Mapped found = *match;
-                seen_.erase(match);
+            read();
+            const auto match = std::find_if(mapped_.begin(), mapped_.end(),
+                                            [&](const Window &w) { return width == 0 || w.width == width; });
+            if (match != mapped_.end()) {
+                const Window found = *match;
+                mapped_.erase(match);
                 return found;
             }
-            const double left = deadline - now();
-            if (left <= 0)
+            if (!wait(deadline))
                 return {};
-            pollfd fd{xcb_get_file_descriptor(conn_), POLLIN, 0};
-            poll(&fd, 1, std::max(1, int(left * 1000)));
         }
     }
 
-    void forget() { seen_.clear(); }
+    bool waitForUnmap(xcb_window_t id, double deadline)
+    {
+        for (;;) {
+            read();
+            const auto match = std::find(unmapped_.begin(), unmapped_.end(), id);
+            if (match != unmapped_.end()) {
+                unmapped_.erase(match);
+                return true;
+            }
+            if (!wait(deadline))
+                return false;
+        }
+    }
+
+    void forget()
+    {
+        read();
+        mapped_.clear();
+        unmapped_.clear();
+    }
+
+    // Whether any pixel of the rectangle on screen is near white.
+    bool anyWhite(int x, int y, int width, int height)
+    {
+        auto *reply = xcb_get_image_reply(conn_,
+                                          xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, int16_t(x), int16_t(y),
+                                                        uint16_t(width), uint16_t(height), ~0u),
+                                          nullptr);
+        if (!reply)
+            return false;
+        const uint8_t *data = xcb_get_image_data(reply);
+        const int length = xcb_get_image_data_length(reply);
+        bool found = false;
+        for (int i = 0; i + 3 < length && !found; i += 4)
+            found = data[i] > 0xC0 && data[i + 1] > 0xC0 && data[i + 2] > 0xC0;
+        std::free(reply);
+        return found;
+    }
 
     uint32_t pixel(int x, int y)
     {
@@ -117,37 +167,67 @@ public:
     }
 
 private:
-    Mapped geometry(xcb_window_t window)
+    void read()
     {
-        Mapped m;
-        auto *reply = xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, window), nullptr);
+        while (xcb_generic_event_t *event = xcb_poll_for_event(conn_)) {
+            const double at = now();
+            const int type = event->response_type & ~0x80;
+            if (type == XCB_MAP_NOTIFY) {
+                Window found = geometry(reinterpret_cast<xcb_map_notify_event_t *>(event)->window);
+                found.at = at;
+                if (found.id)
+                    mapped_.push_back(found);
+            } else if (type == XCB_UNMAP_NOTIFY) {
+                unmapped_.push_back(reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window);
+            }
+            std::free(event);
+        }
+    }
+
+    bool wait(double deadline)
+    {
+        const double left = deadline - now();
+        if (left <= 0)
+            return false;
+        pollfd fd{xcb_get_file_descriptor(conn_), POLLIN, 0};
+        poll(&fd, 1, std::max(1, int(left * 1000)));
+        return true;
+    }
+
+    Window geometry(xcb_window_t id)
+    {
+        Window w;
+        auto *reply = xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, id), nullptr);
         if (!reply)
-            return m;
-        m = {window, reply->x, reply->y, reply->width, reply->height, 0};
+            return w;
+        w = {id, reply->x, reply->y, reply->width, reply->height, 0};
         std::free(reply);
-        return m;
+        return w;
     }
 
     xcb_connection_t *conn_;
     xcb_window_t root_;
-    std::vector<Mapped> seen_;
+    std::vector<Window> mapped_;
+    std::vector<xcb_window_t> unmapped_;
 };
 
-long long cpuTicks(pid_t pid)
+// CPU time of every thread of the process, in seconds.
+double cpuSeconds(pid_t pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // Fields after the command name, which ends at the last ')': state is field 3, utime 14, stime 15.
-    std::istringstream rest(all.substr(all.rfind(')') + 2));
-    std::string field;
-    long long utime = 0, stime = 0;
-    for (int n = 3; n <= 15 && rest >> field; ++n) {
-        if (n == 14)
-            utime = std::stoll(field);
-        if (n == 15)
-            stime = std::stoll(field);
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double total = 0;
+    if (DIR *dir = opendir(tasks.c_str())) {
+        while (dirent *entry = readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+            double ns = 0;
+            if (stat >> ns)
+                total += ns / 1e9;
+        }
+        closedir(dir);
     }
-    return utime + stime;
+    return total;
 }
 
 long residentKb(pid_t pid)
@@ -160,82 +240,172 @@ long residentKb(pid_t pid)
     return -1;
 }
 
-void sleepFor(double seconds)
+pid_t start(const char *program, double &startedAt)
 {
-    timespec t{time_t(seconds), long((seconds - double(time_t(seconds))) * 1e9)};
-    while (nanosleep(&t, &t) == -1 && errno == EINTR) {
+    startedAt = now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(program, program, static_cast<char *>(nullptr));
+        _exit(127);
     }
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+// Starts program and waits for its first window to be painted: mapped, and the
+// white text of its title line on screen. Returns the time from the start in ms.
+double firstPaint(Display &display, const char *program, pid_t &pid)
+{
+    display.forget();
+    double started = 0;
+    pid = start(program, started);
+    const Window first = display.waitForMap(0, started + Timeout);
+    if (!first.id)
+        fail("no window");
+    while (!display.anyWhite(first.atX(1080), first.atY(240), twips(3375), twips(375))) {
+        if (now() > started + Timeout)
+            fail("the first window shows no title line");
+        sleepFor(0.0005);
+    }
+    return (now() - started) * 1000;
+}
+
+void key(const char *keys)
+{
+    const std::string command = std::string("xdotool key ") + keys;
+    if (std::system(command.c_str()) != 0)
+        fail("xdotool failed");
+}
+
+// A point in an open cell of the board (row 1, column 2): a click there gives the
+// board the keyboard.
+void clickCell(Display &display, const Window &board)
+{
+    display.click(board.atX(360 + 840 + 300), board.atY(360 + 300, BoardHeight));
+    sleepFor(0.2);
+}
+
+// Opens a window with keys on the board, then closes it with a click at (left, top) in twips.
+void openAndClose(Display &display, const Window &board, const char *keys, int width, int left, int top)
+{
+    clickCell(display, board);
+    key(keys);
+    const Window w = display.waitForMap(width, now() + Timeout);
+    if (!w.id)
+        fail("a help page did not open");
+    sleepFor(0.3);
+    display.click(w.atX(left), w.atY(top));
+    if (!display.waitForUnmap(w.id, now() + Timeout))
+        fail("a help page did not close");
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: measure_startup GAME RUNS IDLE_SECONDS\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: measure_startup GAME HELLO ROUNDS IDLE_SECONDS PUZZLES\n");
         return 2;
     }
     const char *game = argv[1];
-    const int runs = std::atoi(argv[2]);
-    const double idleSeconds = std::atof(argv[3]);
+    const char *hello = argv[2];
+    const int rounds = std::atoi(argv[3]);
+    const double idleSeconds = std::atof(argv[4]);
+    const int puzzles = std::atoi(argv[5]);
 
     // One connection for all runs: the X server resets when its last client leaves.
     Display display;
-    for (int run = 1; run <= runs; ++run) {
-        display.forget();
-        const double started = now();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl(game, game, static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        // The intro may be skipped (no player) or play its whole clip first.
-        const Mapped intro = display.waitForMap(IntroWidth, started + 20);
-        const Mapped start = display.waitForMap(StartWidth, started + 60);
-        if (!start.window) {
-            std::fprintf(stderr, "measure_startup: no start window (run %d)\n", run);
-            kill(pid, SIGKILL);
-            return 1;
-        }
+    for (int round = 1; round <= rounds; ++round) {
+        pid_t floor = 0;
+        const double floorPaint = firstPaint(display, hello, floor);
+        sleepFor(1.0);
+        std::printf("round %d hello_first_paint_ms %.1f hello_rss_kb %ld\n", round, floorPaint, residentKb(floor));
+        stop(floor);
+
+        pid_t pid = 0;
+        const double paint = firstPaint(display, game, pid);
+        const double started = now() - paint / 1000;
+        const Window startWindow = display.waitForMap(StartWidth, started + 60);
+        if (!startWindow.id)
+            fail("no start window");
         sleepFor(0.5); // let it settle and paint before the click
 
-        const int menuBar = start.height - StartHeight;
         const double clicked = now();
-        display.click(start.x + twips(3000 + 2775 / 2), start.y + menuBar + twips(2160 + 1095 / 2));
-        const Mapped board = display.waitForMap(BoardWidth, clicked + 30);
-        if (!board.window) {
-            std::fprintf(stderr, "measure_startup: no board window\n");
-            kill(pid, SIGKILL);
-            return 1;
-        }
-        const int boardMenuBar = board.height - BoardHeight;
+        display.click(startWindow.atX(3000 + 2775 / 2), startWindow.atY(2160 + 1095 / 2, StartHeight));
+        const Window board = display.waitForMap(BoardWidth, clicked + Timeout);
+        if (!board.id)
+            fail("no board window");
         double painted = 0;
-        while (now() < clicked + 30) {
-            if (display.pixel(board.x + twips(360) + 3, board.y + boardMenuBar + twips(360) + 3) == GivenRgb) {
+        while (now() < clicked + Timeout) {
+            if (display.pixel(board.atX(360) + 3, board.atY(360, BoardHeight) + 3) == GivenRgb) {
                 painted = now();
                 break;
             }
             sleepFor(0.0002);
         }
-
-        std::printf("run %d intro_ms %.1f start_window_ms %.1f click_to_board_mapped_ms %.1f click_to_board_painted_ms %.1f",
-                    run, intro.window ? (intro.at - started) * 1000 : -1.0, (start.at - started) * 1000,
-                    (board.at - clicked) * 1000, painted ? (painted - clicked) * 1000 : -1.0);
-        if (run == runs) {
-            sleepFor(1.0);
-            std::printf(" rss_kb %ld", residentKb(pid));
-            const long long before = cpuTicks(pid);
-            const double from = now();
-            sleepFor(idleSeconds);
-            const long long after = cpuTicks(pid);
-            const double seconds = now() - from;
-            std::printf(" idle_cpu_percent %.2f", 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / seconds);
-        }
-        std::printf("\n");
+        sleepFor(1.0);
+        std::printf("round %d game_first_paint_ms %.1f start_window_ms %.1f click_to_board_mapped_ms %.1f "
+                    "click_to_board_painted_ms %.1f game_rss_kb %ld\n",
+                    round, paint, (startWindow.at - started) * 1000, (board.at - clicked) * 1000,
+                    painted ? (painted - clicked) * 1000 : -1.0, residentKb(pid));
         std::fflush(stdout);
-        kill(pid, SIGTERM);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        if (round < rounds) {
+            stop(pid);
+            continue;
+        }
+
+        // Idle: a cell focused, the clock running; the bare window idles over the same interval.
+        clickCell(display, board);
+        pid_t floorIdle = 0;
+        firstPaint(display, hello, floorIdle);
+        sleepFor(1.0);
+        const double gameBefore = cpuSeconds(pid), helloBefore = cpuSeconds(floorIdle), from = now();
+        sleepFor(idleSeconds);
+        const double seconds = now() - from;
+        std::printf("idle game_cpu_percent %.3f hello_cpu_percent %.3f\n",
+                    100 * (cpuSeconds(pid) - gameBefore) / seconds, 100 * (cpuSeconds(floorIdle) - helloBefore) / seconds);
+        stop(floorIdle);
+        std::fflush(stdout);
+
+        for (int n = 0; n < puzzles; ++n) {
+            display.forget();
+            display.click(board.atX(9120 + 780), board.atY(4680 + 100, BoardHeight));
+            const Window progress = display.waitForMap(ProgressWidth, now() + Timeout);
+            if (!progress.id || !display.waitForUnmap(progress.id, now() + Timeout))
+                fail("NEW PUZZLE made no puzzle");
+        }
+        sleepFor(1.0);
+        std::printf("after_puzzles %d game_rss_kb %ld\n", puzzles, residentKb(pid));
+        std::fflush(stdout);
+
+        display.forget();
+        openAndClose(display, board, "ctrl+r", HelpWidth, 5760 + 367, 8640 + 187);
+        clickCell(display, board);
+        key("ctrl+t");
+        for (int page = 1; page <= 4; ++page) {
+            const Window tutorial = display.waitForMap(HelpWidth, now() + Timeout);
+            if (!tutorial.id)
+                fail("a tutorial page did not open");
+            sleepFor(0.3);
+            if (page < 4) {
+                display.click(tutorial.atX(7560 + 727), tutorial.atY(8760 + 247));
+            } else {
+                display.click(tutorial.atX(6000 + 727), tutorial.atY(8640 + 247));
+                if (!display.waitForUnmap(tutorial.id, now() + Timeout))
+                    fail("the tutorial did not close");
+            }
+        }
+        openAndClose(display, board, "ctrl+h", HelpWidth, 6120 + 427, 8640 + 307);
+        openAndClose(display, board, "ctrl+a", AboutWidth, 5160 + 390, 3480 + 172);
+        sleepFor(1.0);
+        std::printf("after_help game_rss_kb %ld\n", residentKb(pid));
+        stop(pid);
     }
     return 0;
 }
