@@ -1,7 +1,7 @@
 // Wraps VP8 frames, one file per frame as `vp8enc ! multifilesink` writes them, into
 // an AVI file with one video stream at a constant frame rate and an index that marks
-// the key frames. GStreamer's AVI reader and VP8 decoder (gstreamer1.0-plugins-good)
-// play it; its muxer takes no VP8, hence this tool.
+// the key frames, as the game's player reads it. GStreamer, which encodes the frames,
+// has no muxer that takes VP8, hence this tool.
 //
 // usage: vp8_avi FPS WIDTH HEIGHT OUTPUT.avi FRAME...
 #include <QByteArray>

@@ -30,9 +30,8 @@ int main(int argc, char *argv[])
     }
 
     Q_INIT_RESOURCE(assets);
-    // The game draws with QPainter only. Left to itself, the intro's video widget would
-    // bring up OpenGL on X11, and with software rendering that loads a whole shader
-    // compiler, which more than doubles the game's memory for the rest of the run.
+    // The game draws with QPainter only: OpenGL on X11 would only cost start-up time
+    // and memory (with software rendering it loads a whole shader compiler).
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);

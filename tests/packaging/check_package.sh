@@ -17,7 +17,7 @@ for f in usr/bin/sudoku-tessaro \
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6multimedia6 libc6; do
+for lib in libqt6widgets6 libvpx7 libc6; do
   grep -q "$lib" <<<"$depends" || { echo "dependency on $lib not computed"; exit 1; }
 done
 "$work/root/usr/bin/sudoku-tessaro" --version | grep -q "Sudoku Tessaro" || { echo "installed binary does not run"; exit 1; }
