@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QtEndian>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 #include <vpx/vp8dx.h>
 #include <vpx/vpx_decoder.h>
@@ -91,10 +93,23 @@ public:
         frame_ = std::move(frame);
         update();
     }
+    // Runs `then` once the surface has been painted and that paint has reached the screen.
+    void afterFirstPaint(std::function<void()> then)
+    {
+        if (painted_)
+            QTimer::singleShot(0, this, std::move(then));
+        else
+            then_ = std::move(then);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        if (!painted_) {
+            painted_ = true;
+            if (then_)
+                QTimer::singleShot(0, this, std::exchange(then_, {}));
+        }
         QPainter p(this);
         if (frame_.isNull()) {
             p.fillRect(rect(), Qt::black);
@@ -106,6 +121,8 @@ protected:
 
 private:
     QImage frame_;
+    bool painted_ = false;
+    std::function<void()> then_;
 };
 
 // Plays a VP8 clip in an AVI file on the user-interface thread: each frame is decoded
@@ -124,11 +141,11 @@ public:
 
     QWidget *videoWidget() override { return surface_; }
 
-    // Opening happens once the window has had its first paint: the clip starts
-    // black, and the window should not wait for the decoder.
+    // The clip opens once the video area is on screen: it starts out of black, and
+    // the window should not wait for the decoder to appear.
     void play(const QString &file) override
     {
-        QTimer::singleShot(0, this, [this, file] { open(file); });
+        surface_->afterFirstPaint([this, file] { open(file); });
     }
     double position() const override { return double(positionMs_) / 1000.0; }
     int status() const override { return status_; }

@@ -1,7 +1,6 @@
 #include "windows/start_window.h"
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -38,7 +37,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName("Sudoku Tessaro");
     QApplication::setApplicationVersion(TESSARO_VERSION);
     QApplication::setDesktopFileName("sudoku-tessaro");
-    QApplication::setWindowIcon(QIcon(":/sudoku-tessaro.svg"));
     // The program ends only by its own closing, which closes every window; a hidden
     // start window behind the board must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -37,6 +37,8 @@ private slots:
 
     void introHandOver_data();
     void introHandOver();
+    void introSkippedByThePlayer_data();
+    void introSkippedByThePlayer();
     void startMakesAPuzzle_data();
     void startMakesAPuzzle();
     void startWithABoardOpenLaysTheNewPuzzle_data();
@@ -130,6 +132,46 @@ void tst_Startup::introHandOver()
     QCOMPARE(openWindows().contains("Form6"), !handsOver);
     if (clip)
         QCOMPARE(clip->stopped, handsOver);
+}
+
+// A click or one of the skip keys on the intro hands over at once, as the clip's end
+// does. Other keys do nothing.
+void tst_Startup::introSkippedByThePlayer_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("skips");
+    QTest::newRow("click on the clip") << "click clip" << true;
+    QTest::newRow("click on the title line") << "click title" << true;
+    QTest::newRow("Escape") << "Escape" << true;
+    QTest::newRow("Space") << "Space" << true;
+    QTest::newRow("Return") << "Return" << true;
+    QTest::newRow("Enter") << "Enter" << true;
+    QTest::newRow("a letter") << "A" << false;
+    QTest::newRow("Tab") << "Tab" << false;
+}
+
+void tst_Startup::introSkippedByThePlayer()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, skips);
+
+    form1().startUp();
+    Form6 *intro = existingForm6();
+    QVERIFY(intro && intro->isVisible());
+    fakes::VideoPlayer *clip = players->last;
+    clip->pos = 3.5;
+    if (input == "click clip")
+        QTest::mouseClick(clip->widget, Qt::LeftButton);
+    else if (input == "click title")
+        QTest::mouseClick(intro->titleLine, Qt::LeftButton);
+    else
+        QTest::keyClick(intro, QKeySequence::fromString(input)[0].key());
+
+    Form1 *start = existingForm1();
+    QCOMPARE(start->isVisible(), skips);
+    QCOMPARE(start->isEnabled(), skips);
+    QCOMPARE(clip->stopped, skips);
+    QCOMPARE(openWindows().contains("Form6"), !skips);
 }
 
 void tst_Startup::startMakesAPuzzle_data()
@@ -269,8 +311,8 @@ void tst_Startup::playerReportsAnUnplayableClip_data()
     QTest::newRow("not a video") << true;
 }
 
-// The Qt video player turns a clip it cannot play into an error or a non-zero status,
-// either of which ends the intro.
+// The game's video player turns a clip it cannot play into an error or a non-zero
+// status, either of which ends the intro. It opens the clip once its area is on screen.
 void tst_Startup::playerReportsAnUnplayableClip()
 {
     QFETCH(bool, exists);
@@ -285,6 +327,7 @@ void tst_Startup::playerReportsAnUnplayableClip()
     QWidget parent;
     platform::VideoPlayer *player = platform::createVideoPlayer(&parent);
     QVERIFY(player);
+    parent.show();
     bool ended = false;
     connect(player, &platform::VideoPlayer::errorOccurred, this, [&] { ended = true; });
     connect(player, &platform::VideoPlayer::playStateChanged, this, [&] { ended = ended || player->status() != 0; });

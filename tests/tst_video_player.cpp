@@ -15,8 +15,8 @@ class tst_VideoPlayer : public QObject {
 
 private slots:
     void init();
-    void unplayableFileIsAnError_data();
-    void unplayableFileIsAnError();
+    void unplayableClipIsAnError_data();
+    void unplayableClipIsAnError();
     void showsTheClipAsDrawn();
 
 private:
@@ -31,18 +31,19 @@ void tst_VideoPlayer::init()
     player = platform::createVideoPlayer(window.get());
     QVERIFY(player);
     player->videoWidget()->setGeometry(0, 0, 303, 237);
+    window->resize(303, 237);
+    window->show();
 }
 
-void tst_VideoPlayer::unplayableFileIsAnError_data()
+void tst_VideoPlayer::unplayableClipIsAnError_data()
 {
-    QTest::addColumn<QByteArray>("contents"); // empty: no file at all
+    // A missing file and one that is no clip at all are tried with the intro window.
+    QTest::addColumn<QByteArray>("contents");
     const QByteArray clip = [] {
         QFile f(platform::dataFile("title.avi"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     QVERIFY(clip.size() > 100000);
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("not a clip") << QByteArray("30000\r\n1\r\n2\r\n");
     QTest::newRow("header only") << clip.left(clip.indexOf("movi") + 4);
     // The first frame is a key frame; overwriting it leaves nothing to decode from.
     QByteArray spoiled = clip;
@@ -51,16 +52,15 @@ void tst_VideoPlayer::unplayableFileIsAnError_data()
     QTest::newRow("spoiled frames") << spoiled;
 }
 
-void tst_VideoPlayer::unplayableFileIsAnError()
+void tst_VideoPlayer::unplayableClipIsAnError()
 {
     QFETCH(QByteArray, contents);
     QTemporaryDir dir;
     const QString file = dir.filePath("title.avi");
-    if (!contents.isEmpty()) {
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(contents);
-    }
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(contents);
+    out.close();
     QSignalSpy errors(player, &platform::VideoPlayer::errorOccurred);
     player->play(file);
     QTRY_COMPARE(errors.size(), 1);

@@ -4,7 +4,9 @@
 #include "platform/units.h"
 #include "platform/video_player.h"
 #include "windows/start_window.h"
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 
 using units::twipsRect;
@@ -18,6 +20,7 @@ Form6 *existingForm6() { return platform::existingWindow<Form6>(); }
 Form6::Form6() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
     setWindowTitle("Sudoku Tessaro");
     setFixedSize(units::twipsSize(4755, 4965));
     setAutoFillBackground(true);
@@ -61,6 +64,44 @@ void Form6::MediaPlayer1_PositionChange()
 {
     if (MediaPlayer1->position() == ClipEnd)
         closeIntro();
+}
+
+// The window takes the keyboard so that the keys that skip the clip reach it.
+void Form6::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    activateWindow();
+}
+
+void Form6::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        // Queued, so that this first picture reaches the screen before the work starts.
+        QMetaObject::invokeMethod(this, &Form6::firstPainted, Qt::QueuedConnection);
+    }
+}
+
+void Form6::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    closeIntro();
+}
+
+void Form6::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        closeIntro();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void Form6::closeIntro()

@@ -5,7 +5,8 @@ class QLabel;
 namespace platform { class VideoPlayer; }
 
 // The intro window: it plays the title clip by itself and, when the clip ends or
-// cannot be played, hands over to the start window.
+// cannot be played, hands over to the start window. A click, Escape, Space or
+// Return skips the rest of the clip.
 class Form6 : public QWidget {
     Q_OBJECT
 public:
@@ -21,9 +22,21 @@ public:
     void closeIntro();
     bool finished() const { return closing_; }
 
+signals:
+    // The window has been painted for the first time: what waited for the intro to
+    // be on screen can be made now, while the clip plays.
+    void firstPainted();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QLabel *createLabel(const QString &text, QRect place);
     bool closing_ = false;
+    bool painted_ = false;
 };
 
 Form6 &form6();

@@ -5,7 +5,9 @@
 #include "platform/video_player.h"
 #include "windows/intro_window.h"
 #include "windows/picture_button.h"
+#include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QScreen>
 #include <utility>
@@ -31,7 +33,6 @@ Form1::Form1() : QMainWindow(nullptr, Qt::FramelessWindowHint)
     const QRect startArea = twipsRect(3000, 2160, 2775, 1095);
     Picture = new QLabel(scene);
     Picture->setGeometry(scene->rect());
-    Picture->setPixmap(art::startScene(scene->size(), startArea));
     auto *start = new PictureButton("Start", QPixmap(), scene);
     start->setGeometry(startArea);
     connect(start, &PictureButton::clicked, this, &Form1::Start_Click);
@@ -42,6 +43,23 @@ Form1::Form1() : QMainWindow(nullptr, Qt::FramelessWindowHint)
     setFixedSize(sizeHint());
     if (const QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
+}
+
+// The start scene and the program's icon take a while to draw, so the intro goes on
+// screen first and they are drawn while its clip plays; this window draws them
+// itself if it is shown before.
+void Form1::prepare()
+{
+    if (!Picture->pixmap().isNull())
+        return;
+    Picture->setPixmap(art::startScene(Picture->size(), Start_mask->geometry()));
+    QApplication::setWindowIcon(QIcon(":/sudoku-tessaro.svg"));
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    prepare();
+    QMainWindow::showEvent(event);
 }
 
 // Start-up: the intro plays first and shows this window when it ends. Without a
@@ -56,6 +74,7 @@ void Form1::startUp(const QString &gameToOpen)
         intro.closeIntro();
         return;
     }
+    connect(&intro, &Form6::firstPainted, this, &Form1::prepare);
     hide();
     setEnabled(false);
     intro.show();

@@ -34,9 +34,11 @@ public:
     void About_Click();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void prepare();
     // The menu bar: shell/menus.cpp.
     void createMenus();
     QString gameToOpen_;
