@@ -54,9 +54,9 @@ QStringList openWindows()
 }
 
 // The clickable labels of a help window, by control name.
-QHash<QString, HelpLabel *> labelsOf(QWidget *window)
+QHash<QString, ClickLabel *> labelsOf(QWidget *window)
 {
-    QHash<QString, HelpLabel *> labels;
+    QHash<QString, ClickLabel *> labels;
     if (auto *w = qobject_cast<help_Rules *>(window)) {
         for (int i = 0; i < 6; ++i)
             labels[QString("Label2(%1)").arg(i)] = w->Label2[i];
@@ -89,9 +89,9 @@ QHash<QString, HelpLabel *> labelsOf(QWidget *window)
     return labels;
 }
 
-HelpLabel *labelOf(const QString &window, const QString &control)
+ClickLabel *labelOf(const QString &window, const QString &control)
 {
-    HelpLabel *label = labelsOf(existing(window)).value(control);
+    ClickLabel *label = labelsOf(existing(window)).value(control);
     if (!label)
         qFatal("no label %s on %s", qPrintable(control), qPrintable(window));
     return label;
@@ -389,7 +389,7 @@ void tst_Help::texts()
     QFETCH(QString, control);
     QFETCH(QString, text);
     showWindow(window);
-    HelpLabel *label = labelOf(window, control);
+    ClickLabel *label = labelOf(window, control);
     QCOMPARE(label->caption(), text);
     // Carriage returns are shown as line breaks.
     QCOMPARE(label->text(), QString(text).replace('\r', '\n'));
@@ -436,14 +436,14 @@ void tst_Help::textsFitTheirLabels()
     QWidget *w = showWindow(window);
     const auto labels = labelsOf(w);
     for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
-        HelpLabel *l = it.value();
+        ClickLabel *l = it.value();
         const int needed = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
         QVERIFY2(needed <= l->height(), qPrintable(it.key()));
         if (!l->wordWrap())
             QVERIFY2(l->x() + l->sizeHint().width() <= w->width(), qPrintable(it.key()));
     }
     if (auto *h = qobject_cast<History *>(w)) {
-        const auto bottom = [](HelpLabel *l) { return l->y() + l->heightForWidth(l->width()); };
+        const auto bottom = [](ClickLabel *l) { return l->y() + l->heightForWidth(l->width()); };
         QVERIFY(bottom(h->Label1) <= h->Label3->y());
         QVERIFY(bottom(h->Label3) <= h->Label4->y());
         QVERIFY(bottom(h->Label4) <= h->Shape1.top());
@@ -539,7 +539,7 @@ void tst_Help::aboutShowsTheWholeAddresses()
     auto &about = show_help<frmAbout>();
     QCOMPARE(about.Email1->caption(), QStringLiteral(TESSARO_SUPPORT_EMAIL));
     QCOMPARE(about.website1->caption(), QStringLiteral(TESSARO_WEBSITE));
-    for (HelpLabel *l : {about.Email1, about.website1}) {
+    for (ClickLabel *l : {about.Email1, about.website1}) {
         QVERIFY(l->font().underline());
         QVERIFY(l->width() >= l->sizeHint().width());
         QVERIFY(l->x() + l->sizeHint().width() <= about.width());

@@ -296,6 +296,11 @@ void tst_worksheet::dialogAnswers_data()
     QTest::newRow("puzzle once: No") << "" << QStringList{"click Label6"} << "" << "" << false << false;
     QTest::newRow("puzzle three times: No") << "" << QStringList{"click Label6", "click Label6", "click Label6"}
                                             << "" << "" << false << false;
+    // A double-click is one click: the answer changes once.
+    QTest::newRow("solution double-clicked: Yes") << "" << QStringList{"double-click Label7"} << "" << "" << true
+                                                  << true;
+    QTest::newRow("puzzle double-clicked: No") << "" << QStringList{"double-click Label6"} << "" << "" << false
+                                               << false;
 }
 
 void tst_worksheet::dialogAnswers()
@@ -322,6 +327,9 @@ void tst_worksheet::dialogAnswers()
         QVERIFY(control);
         if (what == "click")
             QTest::mouseClick(control, Qt::LeftButton);
+        else if (what == "double-click") // through the window, as the desktop delivers it
+            QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, {},
+                               control->mapTo(&dialog, control->rect().center()));
         else
             control->setFocus(Qt::TabFocusReason);
         typingInto = control;

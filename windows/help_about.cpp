@@ -29,7 +29,7 @@ frmAbout::frmAbout()
 
     const QFont font = units::font("Arial", 9.75);
     const auto label = [&](const QString &caption, const QFont &f, int left, int top, int width, int height) {
-        auto *l = new HelpLabel(caption, f, this);
+        ClickLabel *l = help_label(caption, f, this);
         l->setGeometry(twipsRect(left, top, width, height));
         return l;
     };
@@ -42,7 +42,7 @@ frmAbout::frmAbout()
     underlined.setUnderline(true);
     const int rightEdge = width() - units::twips(120);
     const auto link = [&](const QString &address, int left, int top, int width, int height, QWidget *caption) {
-        HelpLabel *l = label(address, underlined, left, top, width, height);
+        ClickLabel *l = label(address, underlined, left, top, width, height);
         l->setWordWrap(false);
         l->resize(qMax(l->width(), l->sizeHint().width()), l->height());
         const int room = (caption ? caption->x() : l->x()) - units::twips(120);
@@ -57,8 +57,8 @@ frmAbout::frmAbout()
     };
     Email1 = link(QStringLiteral(TESSARO_SUPPORT_EMAIL), 3840, 2760, 3135, 255, Label1_7);
     website1 = link(websiteAddress(), 1080, 3240, 1455, 255, nullptr);
-    connect(Email1, &HelpLabel::clicked, this, &frmAbout::Email);
-    connect(website1, &HelpLabel::clicked, this, &frmAbout::website);
+    connect(Email1, &ClickLabel::clicked, this, &frmAbout::Email);
+    connect(website1, &ClickLabel::clicked, this, &frmAbout::website);
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setFont(units::font("MS Sans Serif", 8.25));

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-class HelpLabel;
+class ClickLabel;
 class QLabel;
 class QPushButton;
 
@@ -13,10 +13,10 @@ public:
     frmAbout();
 
     QLabel *picIcon = nullptr;
-    HelpLabel *Label1_0 = nullptr; // the version
-    HelpLabel *Label1_7 = nullptr; // "Email:"
-    HelpLabel *Email1 = nullptr;
-    HelpLabel *website1 = nullptr;
+    ClickLabel *Label1_0 = nullptr; // the version
+    ClickLabel *Label1_7 = nullptr; // "Email:"
+    ClickLabel *Email1 = nullptr;
+    ClickLabel *website1 = nullptr;
     QPushButton *cmdOK = nullptr;
 
     void website();

@@ -15,7 +15,7 @@ History::History() : HelpPage("Sudoku Tessaro", 5760, 4560, 7440)
     Label4 = addLabel("", font, 1680, 6720, 7575, 1815);
     Label2[1] = addLabel("Return", font, 6120, 8640, 855, 615);
     for (int i = 0; i < int(Label2.size()); ++i)
-        connect(Label2[i], &HelpLabel::clicked, this, [this, i] { Label2_Click(i); });
+        connect(Label2[i], &ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
     load();
 }
 

@@ -9,10 +9,10 @@ class History : public HelpPage {
 public:
     History();
 
-    std::array<HelpLabel *, 2> Label2{};
-    HelpLabel *Label1 = nullptr;
-    HelpLabel *Label3 = nullptr;
-    HelpLabel *Label4 = nullptr;
+    std::array<ClickLabel *, 2> Label2{};
+    ClickLabel *Label1 = nullptr;
+    ClickLabel *Label3 = nullptr;
+    ClickLabel *Label4 = nullptr;
     QLabel *Picture1 = nullptr;
     QLabel *Picture2 = nullptr;
 

@@ -1,7 +1,6 @@
 #include "windows/help_page.h"
 #include "assets/help_art.h"
 #include "platform/units.h"
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -31,30 +30,18 @@ QFont link() { return units::font("Arial Narrow", 12); }
 QFont body() { return units::font("Arial", 12); }
 } // namespace help_font
 
-HelpLabel::HelpLabel(const QString &caption, const QFont &font, QWidget *parent) : QLabel(parent)
+ClickLabel *help_label(const QString &caption, const QFont &font, QWidget *parent)
 {
-    setFont(font);
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette p = palette();
+    auto *label = new ClickLabel(parent);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette p = label->palette();
     p.setColor(QPalette::WindowText, Qt::white);
-    setPalette(p);
-    setCaption(caption);
-}
-
-void HelpLabel::setCaption(const QString &caption)
-{
-    caption_ = caption;
-    setText(QString(caption).replace(QChar(13), QChar(10)));
-}
-
-void HelpLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    else
-        QLabel::mouseReleaseEvent(event);
+    label->setPalette(p);
+    label->setCaption(caption);
+    return label;
 }
 
 // Every page has the same outer size; the bar and its circles share one top, and
@@ -73,9 +60,9 @@ HelpPage::HelpPage(const QString &caption, int barLeft, int circleLeft, int circ
         move(s->availableGeometry().center() - rect().center());
 }
 
-HelpLabel *HelpPage::addLabel(const QString &caption, const QFont &font, int left, int top, int width, int height)
+ClickLabel *HelpPage::addLabel(const QString &caption, const QFont &font, int left, int top, int width, int height)
 {
-    auto *label = new HelpLabel(caption, font, this);
+    ClickLabel *label = help_label(caption, font, this);
     label->setGeometry(twipsRect(left, top, width, height));
     return label;
 }

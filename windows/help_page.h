@@ -1,27 +1,12 @@
 #pragma once
 #include "platform/lazy_window.h"
+#include "windows/click_label.h"
 #include <QLabel>
 #include <QWidget>
 
-// A label of the help windows: white text on a transparent background that turns a
-// click into clicked(). Its caption is the text as the page put it together, with
-// carriage returns as line breaks; the label shows each of them as a new line.
-class HelpLabel : public QLabel {
-    Q_OBJECT
-public:
-    HelpLabel(const QString &caption, const QFont &font, QWidget *parent);
-    void setCaption(const QString &caption);
-    QString caption() const { return caption_; }
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    QString caption_;
-};
+// A label with the help windows' look: white text on a transparent background,
+// wrapped, from the top left.
+ClickLabel *help_label(const QString &caption, const QFont &font, QWidget *parent);
 
 // The common look of the rules, tutorial and history pages: a fixed window over the
 // dark background of large digits, with the orange bar and its two circles at the
@@ -36,7 +21,7 @@ public:
 protected:
     HelpPage(const QString &caption, int barLeft, int circleLeft, int circleRight);
     // Places are in twips.
-    HelpLabel *addLabel(const QString &caption, const QFont &font, int left, int top, int width, int height);
+    ClickLabel *addLabel(const QString &caption, const QFont &font, int left, int top, int width, int height);
     // A picture box; `border` gives it a single sunken edge inside its place, and
     // its picture then fills the contentsRect().
     QLabel *addPicture(int left, int top, int width, int height, bool border);

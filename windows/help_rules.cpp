@@ -15,7 +15,7 @@ help_Rules::help_Rules() : HelpPage("Sudoku Tessaro - Rules", 5400, 4320, 6960)
     Label2[4] = addLabel("A solved puzzle:", font, 5160, 6240, 1815, 615);
     Label2[5] = addLabel("Return", font, 5760, 8640, 735, 375);
     for (int i = 0; i < int(Label2.size()); ++i)
-        connect(Label2[i], &HelpLabel::clicked, this, [this, i] { Label2_Click(i); });
+        connect(Label2[i], &ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
     load();
 }
 

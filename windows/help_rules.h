@@ -9,8 +9,8 @@ class help_Rules : public HelpPage {
 public:
     help_Rules();
 
-    std::array<HelpLabel *, 6> Label2{};
-    HelpLabel *Label1 = nullptr;
+    std::array<ClickLabel *, 6> Label2{};
+    ClickLabel *Label1 = nullptr;
     QLabel *Picture1 = nullptr;
 
     void load();

@@ -41,8 +41,8 @@ Main::Main() : HelpPage("Sudoku Tessaro - Tutorial 1", 5640, 4440, 7320)
     Picture2->setPixmap(art::puzzleGrid(Picture2->contentsRect().size()));
     Return = addLabel("Return", font, 6000, 8640, 1455, 495);
     Forward = addLabel("forward", help_font::link(), 7560, 8760, 1455, 495);
-    connect(Return, &HelpLabel::clicked, this, &Main::Return_Click);
-    connect(Forward, &HelpLabel::clicked, this, &Main::Forward_Click);
+    connect(Return, &ClickLabel::clicked, this, &Main::Return_Click);
+    connect(Forward, &ClickLabel::clicked, this, &Main::Forward_Click);
     load();
 }
 
@@ -63,15 +63,15 @@ TutorialPage::TutorialPage(const QString &caption) : HelpPage(caption, 5640, 444
     addTitle("Return", 6000, 8640, 1455, 495);
     Back = addLabel("back", help_font::link(), 4800, 8760, 1455, 495);
     foward = addLabel("forward", help_font::link(), 7560, 8760, 1455, 495);
-    connect(Back, &HelpLabel::clicked, this, [this] { Back_Click(); });
-    connect(foward, &HelpLabel::clicked, this, [this] { foward_Click(); });
+    connect(Back, &ClickLabel::clicked, this, [this] { Back_Click(); });
+    connect(foward, &ClickLabel::clicked, this, [this] { foward_Click(); });
 }
 
 void TutorialPage::addTitle(const QString &caption, int left, int top, int width, int height)
 {
     const int index = int(Title.size());
     Title.push_back(addLabel(caption, help_font::heading(), left, top, width, height));
-    connect(Title.back(), &HelpLabel::clicked, this, [this, index] { Title_Click(index); });
+    connect(Title.back(), &ClickLabel::clicked, this, [this, index] { Title_Click(index); });
 }
 
 void TutorialPage::Title_Click(int) { close_all_help_pages(*this); }
@@ -81,7 +81,7 @@ TutorialLinesPage::TutorialLinesPage(const QString &caption, const std::array<QS
     : TutorialPage(caption)
 {
     const QFont font = help_font::body();
-    HelpLabel **labels[] = {&Text, &Label2, &Label1, &Label4, &Label5, &Label3};
+    ClickLabel **labels[] = {&Text, &Label2, &Label1, &Label4, &Label5, &Label3};
     for (int i = 0; i < 6; ++i)
         *labels[i] = addLabel(lines[i], font, 480, 2040 + 480 * i, i == 5 ? 7935 : 8055, 375);
     Picture1 = addPicture(8040, 1920, pictureTwips.width(), pictureTwips.height(), true);

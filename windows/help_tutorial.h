@@ -13,12 +13,12 @@ class Main : public HelpPage {
 public:
     Main();
 
-    std::array<HelpLabel *, 1> Title{};
-    HelpLabel *Text = nullptr;
-    HelpLabel *Label1 = nullptr;
-    HelpLabel *Text2 = nullptr;
-    HelpLabel *Return = nullptr;
-    HelpLabel *Forward = nullptr;
+    std::array<ClickLabel *, 1> Title{};
+    ClickLabel *Text = nullptr;
+    ClickLabel *Label1 = nullptr;
+    ClickLabel *Text2 = nullptr;
+    ClickLabel *Return = nullptr;
+    ClickLabel *Forward = nullptr;
     QLabel *Picture1 = nullptr;
     QLabel *Picture2 = nullptr;
 
@@ -32,9 +32,9 @@ public:
 class TutorialPage : public HelpPage {
     Q_OBJECT
 public:
-    std::vector<HelpLabel *> Title;
-    HelpLabel *Back = nullptr;
-    HelpLabel *foward = nullptr;
+    std::vector<ClickLabel *> Title;
+    ClickLabel *Back = nullptr;
+    ClickLabel *foward = nullptr;
 
     void Title_Click(int index);
     virtual void Back_Click() = 0;
@@ -49,12 +49,12 @@ protected:
 class TutorialLinesPage : public TutorialPage {
     Q_OBJECT
 public:
-    HelpLabel *Text = nullptr;
-    HelpLabel *Label2 = nullptr;
-    HelpLabel *Label1 = nullptr;
-    HelpLabel *Label4 = nullptr;
-    HelpLabel *Label5 = nullptr;
-    HelpLabel *Label3 = nullptr;
+    ClickLabel *Text = nullptr;
+    ClickLabel *Label2 = nullptr;
+    ClickLabel *Label1 = nullptr;
+    ClickLabel *Label4 = nullptr;
+    ClickLabel *Label5 = nullptr;
+    ClickLabel *Label3 = nullptr;
     QLabel *Picture1 = nullptr;
 
 protected:
@@ -86,13 +86,13 @@ class help_rules4 : public TutorialPage {
 public:
     help_rules4();
 
-    HelpLabel *Label6 = nullptr;
-    HelpLabel *Label1 = nullptr;
-    HelpLabel *Label7 = nullptr;
-    HelpLabel *Label8 = nullptr;
-    HelpLabel *Label9 = nullptr;
-    HelpLabel *Label10 = nullptr;
-    HelpLabel *Label11 = nullptr;
+    ClickLabel *Label6 = nullptr;
+    ClickLabel *Label1 = nullptr;
+    ClickLabel *Label7 = nullptr;
+    ClickLabel *Label8 = nullptr;
+    ClickLabel *Label9 = nullptr;
+    ClickLabel *Label10 = nullptr;
+    ClickLabel *Label11 = nullptr;
     QLabel *Picture2 = nullptr;
 
     void Back_Click() override;

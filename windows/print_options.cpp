@@ -46,13 +46,6 @@ void EntryBox::focusInEvent(QFocusEvent *event)
     }
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
 namespace {
 
 constexpr quint32 DialogBlue = 0x00C00000;

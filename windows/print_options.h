@@ -1,4 +1,5 @@
 #pragma once
+#include "windows/click_label.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -19,19 +20,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
-};
-
-// A label that reports clicks on it.
-class ClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 // The print options dialog: a title and a number for the worksheet and which pages to
