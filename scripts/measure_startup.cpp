@@ -375,7 +375,9 @@ int main(int argc, char **argv)
 
         for (int n = 0; n < puzzles; ++n) {
             display.forget();
-            display.click(board.atX(9120 + 780), board.atY(4680 + 100, BoardHeight));
+            // Every other click 30 pixels aside: two clicks at one spot in quick
+            // succession would make a double-click, which runs nothing.
+            display.click(board.atX(9120 + 780) + (n % 2 ? 30 : -30), board.atY(4680 + 100, BoardHeight));
             const Window progress = display.waitForMap(ProgressWidth, now() + Timeout);
             if (!progress.id || !display.waitForUnmap(progress.id, now() + Timeout))
                 fail("NEW PUZZLE made no puzzle");
