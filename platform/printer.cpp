@@ -9,7 +9,10 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <optional>
+#include <type_traits>
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 namespace platform {
 
@@ -58,10 +61,62 @@ namespace {
 
 const char *const messageTitle = "Print Worksheet";
 
-// Why a job did not print, as CUPS put it, without its closing full stop.
-QString cupsReason()
+// The CUPS library is loaded on the first print rather than at start-up: it brings
+// some twenty libraries with it (TLS, Kerberos, service discovery) that would slow
+// every start and stay in memory for a game that seldom prints.
+struct Cups {
+    decltype(&::httpConnect2) httpConnect2;
+    decltype(&::httpClose) httpClose;
+    decltype(&::cupsServer) cupsServer;
+    decltype(&::ippPort) ippPort;
+    decltype(&::cupsEncryption) cupsEncryption;
+    decltype(&::cupsLastErrorString) cupsLastErrorString;
+    decltype(&::cupsGetNamedDest) cupsGetNamedDest;
+    decltype(&::cupsFreeDests) cupsFreeDests;
+    decltype(&::cupsCreateJob) cupsCreateJob;
+    decltype(&::cupsCancelJob2) cupsCancelJob2;
+    decltype(&::cupsStartDocument) cupsStartDocument;
+    decltype(&::cupsWriteRequestData) cupsWriteRequestData;
+    decltype(&::cupsFinishDocument) cupsFinishDocument;
+};
+
+const char *const cupsLibrary = "libcups.so.2";
+
+// The library's functions, or nullptr when it cannot be loaded.
+const Cups *cups()
 {
-    QString reason = QString::fromUtf8(cupsLastErrorString());
+    static const std::optional<Cups> loaded = []() -> std::optional<Cups> {
+        void *library = dlopen(cupsLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        bool complete = true;
+        const auto bind = [&](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function;
+        };
+        Cups c{};
+        bind(c.httpConnect2, "httpConnect2");
+        bind(c.httpClose, "httpClose");
+        bind(c.cupsServer, "cupsServer");
+        bind(c.ippPort, "ippPort");
+        bind(c.cupsEncryption, "cupsEncryption");
+        bind(c.cupsLastErrorString, "cupsLastErrorString");
+        bind(c.cupsGetNamedDest, "cupsGetNamedDest");
+        bind(c.cupsFreeDests, "cupsFreeDests");
+        bind(c.cupsCreateJob, "cupsCreateJob");
+        bind(c.cupsCancelJob2, "cupsCancelJob2");
+        bind(c.cupsStartDocument, "cupsStartDocument");
+        bind(c.cupsWriteRequestData, "cupsWriteRequestData");
+        bind(c.cupsFinishDocument, "cupsFinishDocument");
+        return complete ? std::optional<Cups>(c) : std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+// Why a job did not print, as CUPS put it, without its closing full stop.
+QString cupsReason(const Cups &cups)
+{
+    QString reason = QString::fromUtf8(cups.cupsLastErrorString());
     if (reason.endsWith('.'))
         reason.chop(1);
     return reason;
@@ -71,33 +126,39 @@ QString cupsReason()
 // start of the player's message, or an empty string once CUPS has accepted the job.
 QString submit(const QByteArray &pdf, const QString &title)
 {
+    const Cups *lib = cups();
+    if (!lib)
+        return QString("No printer could be reached (the printing library %1 could not be loaded)").arg(cupsLibrary);
     // A connection of our own for each sheet: nothing is left over from a server that
     // has gone away since the last one.
     using Http = std::unique_ptr<http_t, decltype(&httpClose)>;
-    const Http http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr),
-                    &httpClose);
+    const Http http(
+        lib->httpConnect2(lib->cupsServer(), lib->ippPort(), nullptr, AF_UNSPEC, lib->cupsEncryption(), 1, 30000, nullptr),
+        lib->httpClose);
     if (!http)
-        return "No printer could be reached (" + cupsReason() + ")";
-    using Dest = std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)>;
-    const Dest dest(cupsGetNamedDest(http.get(), nullptr, nullptr), [](cups_dest_t *d) { cupsFreeDests(1, d); });
+        return "No printer could be reached (" + cupsReason(*lib) + ")";
+    const auto freeDest = [lib](cups_dest_t *d) { lib->cupsFreeDests(1, d); };
+    using Dest = std::unique_ptr<cups_dest_t, decltype(freeDest)>;
+    const Dest dest(lib->cupsGetNamedDest(http.get(), nullptr, nullptr), freeDest);
     if (!dest)
         return "No printer is set up";
 
     const QString printer = QString::fromUtf8(dest->name);
     const QByteArray name = title.toUtf8();
-    const int job = cupsCreateJob(http.get(), dest->name, name.constData(), dest->num_options, dest->options);
+    const int job = lib->cupsCreateJob(http.get(), dest->name, name.constData(), dest->num_options, dest->options);
     if (job == 0)
-        return "The printer " + printer + " could not print (" + cupsReason() + ")";
+        return "The printer " + printer + " could not print (" + cupsReason(*lib) + ")";
     const auto refused = [&] {
-        const QString why = "The printer " + printer + " could not print (" + cupsReason() + ")";
-        cupsCancelJob2(http.get(), dest->name, job, 0);
+        const QString why = "The printer " + printer + " could not print (" + cupsReason(*lib) + ")";
+        lib->cupsCancelJob2(http.get(), dest->name, job, 0);
         return why;
     };
-    if (cupsStartDocument(http.get(), dest->name, job, name.constData(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
+    if (lib->cupsStartDocument(http.get(), dest->name, job, name.constData(), CUPS_FORMAT_PDF, 1)
+        != HTTP_STATUS_CONTINUE)
         return refused();
     const bool written =
-        cupsWriteRequestData(http.get(), pdf.constData(), std::size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
-    if (cupsFinishDocument(http.get(), dest->name) != IPP_STATUS_OK || !written)
+        lib->cupsWriteRequestData(http.get(), pdf.constData(), std::size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+    if (lib->cupsFinishDocument(http.get(), dest->name) != IPP_STATUS_OK || !written)
         return refused();
     return QString();
 }
