@@ -1,4 +1,5 @@
 #include "platform/data_dir.h"
+#include "platform/build_settings.h"
 #include <QCoreApplication>
 #include <QDir>
 

@@ -1,3 +1,4 @@
+#include "platform/build_settings.h"
 #include "windows/start_window.h"
 #include <QApplication>
 #include <QCommandLineParser>

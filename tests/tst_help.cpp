@@ -1,5 +1,6 @@
 #include "assets/help_art.h"
 #include "engine/game_state.h"
+#include "platform/build_settings.h"
 #include "support/fake_links.h"
 #include "support/fakes.h"
 #include "windows/board_window.h"

@@ -1,5 +1,6 @@
 #include "windows/help_about.h"
 #include "assets/artwork.h"
+#include "platform/build_settings.h"
 #include "platform/links.h"
 #include "platform/units.h"
 #include "windows/help_page.h"
