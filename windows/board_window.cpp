@@ -4,6 +4,7 @@
 #include "clock/game_clock.h"
 #include "engine/game_state.h"
 #include "engine/givens.h"
+#include "platform/centre.h"
 #include "platform/clock.h"
 #include "platform/lazy_window.h"
 #include "platform/units.h"
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <cmath>
 
 using units::twips;
@@ -148,8 +148,7 @@ Form2::Form2()
     connect(&Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
     adjustSize();
     setFixedSize(sizeHint());
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    platform::centre_on_screen(*this);
     load();
 }
 
@@ -253,7 +252,7 @@ void Form2::Number_Change(int index)
 
 void Form2::Number_KeyPress(int index, int code)
 {
-    if (code < 48 || code > 57)
+    if (code < cell::ZeroCode || code > cell::ZeroCode + 9)
         Number[index]->setText("");
 }
 

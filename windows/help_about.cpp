@@ -1,11 +1,11 @@
 #include "windows/help_about.h"
 #include "assets/artwork.h"
 #include "platform/build_settings.h"
+#include "platform/centre.h"
 #include "platform/links.h"
 #include "platform/units.h"
 #include "windows/help_page.h"
 #include <QPushButton>
-#include <QScreen>
 
 using units::twipsRect;
 
@@ -67,8 +67,7 @@ frmAbout::frmAbout()
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    platform::centre_on_screen(*this);
 }
 
 // A link the desktop cannot open does nothing.

@@ -1,8 +1,8 @@
 #include "windows/help_page.h"
 #include "assets/help_art.h"
+#include "platform/centre.h"
 #include "platform/units.h"
 #include <QPainter>
-#include <QScreen>
 
 using units::twipsRect;
 
@@ -56,8 +56,7 @@ HelpPage::HelpPage(const QString &caption, int barLeft, int circleLeft, int circ
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
     setFixedSize(units::twipsSize(11805, 9210));
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    platform::centre_on_screen(*this);
 }
 
 ClickLabel *HelpPage::addLabel(const QString &caption, const QFont &font, int left, int top, int width, int height)

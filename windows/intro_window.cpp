@@ -1,4 +1,6 @@
 #include "windows/intro_window.h"
+#include "assets/artwork.h"
+#include "platform/centre.h"
 #include "platform/data_dir.h"
 #include "platform/lazy_window.h"
 #include "platform/units.h"
@@ -7,12 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 using units::twipsRect;
-
-// The clip lasts 12.2 s; the player reports the position of its last frame so.
-static constexpr double ClipEnd = 12.2;
 
 Form6 &form6() { return platform::window<Form6>(); }
 Form6 *existingForm6() { return platform::existingWindow<Form6>(); }
@@ -30,8 +28,7 @@ Form6::Form6() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     setPalette(p);
     titleLine = createLabel("Sudoku Tessaro", twipsRect(1080, 240, 3375, 375));
     creditLine = createLabel("Made by the Tessaro team", twipsRect(1080, 4440, 3375, 375));
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    platform::centre_on_screen(*this);
 
     MediaPlayer1 = platform::createVideoPlayer(this);
     if (!MediaPlayer1)
@@ -54,7 +51,7 @@ QLabel *Form6::createLabel(const QString &text, QRect place)
 
 void Form6::MediaPlayer1_PlayStateChange()
 {
-    if (MediaPlayer1->status() != 0 || MediaPlayer1->position() == ClipEnd)
+    if (MediaPlayer1->status() != 0 || MediaPlayer1->position() == art::IntroSeconds)
         closeIntro();
 }
 
@@ -62,7 +59,7 @@ void Form6::MediaPlayer1_Error() { closeIntro(); }
 
 void Form6::MediaPlayer1_PositionChange()
 {
-    if (MediaPlayer1->position() == ClipEnd)
+    if (MediaPlayer1->position() == art::IntroSeconds)
         closeIntro();
 }
 

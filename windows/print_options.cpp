@@ -1,5 +1,6 @@
 #include "windows/print_options.h"
 #include "engine/game_state.h"
+#include "platform/centre.h"
 #include "platform/lazy_window.h"
 #include "platform/units.h"
 #include "windows/board_window.h"
@@ -9,7 +10,6 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 using units::twipsRect;
@@ -116,8 +116,7 @@ Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     connect(Text2, &QLineEdit::textChanged, this, &Get_info::Text2_Change);
     Command1->setFocus();
 
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    platform::centre_on_screen(*this);
     // The dialog has no parent widget, or it would be disabled with the board, but it
     // stays in front of the board that waits for it.
     if (const Form2 *board = existingForm2(); board && board->windowHandle()) {

@@ -1,5 +1,6 @@
 #include "windows/start_window.h"
 #include "assets/artwork.h"
+#include "platform/centre.h"
 #include "platform/lazy_window.h"
 #include "platform/units.h"
 #include "platform/video_player.h"
@@ -9,7 +10,6 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QScreen>
 #include <utility>
 
 using units::twipsRect;
@@ -41,8 +41,7 @@ Form1::Form1() : QMainWindow(nullptr, Qt::FramelessWindowHint)
     createMenus();
     adjustSize();
     setFixedSize(sizeHint());
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    platform::centre_on_screen(*this);
 }
 
 // The start scene and the program's icon take a while to draw, so the intro goes on
@@ -70,7 +69,7 @@ void Form1::startUp(const QString &gameToOpen)
 {
     gameToOpen_ = gameToOpen;
     Form6 &intro = form6();
-    if (!intro.MediaPlayer1 || intro.finished() || intro.MediaPlayer1->position() == 12.2) {
+    if (!intro.MediaPlayer1 || intro.finished() || intro.MediaPlayer1->position() == art::IntroSeconds) {
         intro.closeIntro();
         return;
     }
