@@ -23,12 +23,14 @@ QPixmap menuBack(QSize size, qreal ratio = screenRatio());
 // The start window's scene, with the "Start" lettering inside startArea.
 QPixmap startScene(QSize size, QRect startArea, qreal ratio = screenRatio());
 
-// The intro clip, 12.2 seconds long. introFrame draws frame index of count frames
-// spread evenly over the clip, at size in pixels. The clip's frames are a little
+// The intro clip lasts IntroSeconds; the video player reports that position at its
+// end. introFrame draws frame index of count frames spread evenly over the clip, at
+// size in pixels. The clip's frames are a little
 // larger than the intro's 303 x 237 video area: video frames need even sizes.
+constexpr double IntroSeconds = 12.2;
 constexpr int IntroFramesPerSecond = 25;
 constexpr int IntroFrameCount = 305;
-static_assert(IntroFrameCount * 10 == IntroFramesPerSecond * 122, "the clip lasts 12.2 s");
+static_assert(IntroFrameCount == int(IntroFramesPerSecond * IntroSeconds + 0.5), "the frames fill the clip");
 constexpr QSize IntroFrameSize(304, 238);
 QImage introFrame(int index, int count, QSize size);
 

@@ -187,7 +187,7 @@ QPixmap startScene(QSize size, QRect startArea, qreal ratio)
 // title before the clip ends on the finished picture.
 QImage introFrame(int index, int count, QSize size)
 {
-    const qreal t = 12.2 * index / std::max(1, count);
+    const qreal t = IntroSeconds * index / std::max(1, count);
     const qreal w = size.width();
     const qreal h = size.height();
 

@@ -18,6 +18,6 @@ void settle(double now);
 // A new board: the clock runs from `base` seconds.
 void reset(double now, qint64 base = 0);
 
-inline const char *pausedText = " Paused ";
+inline constexpr char pausedText[] = " Paused ";
 
 } // namespace game_clock

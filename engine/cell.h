@@ -16,7 +16,10 @@ constexpr int index(int row, int column) { return 9 * (row - 1) + (column - 1); 
 constexpr int rowOf(int k) { return k / 9 + 1; }
 constexpr int columnOf(int k) { return k % 9 + 1; }
 
+// The character code of "0"; the digits 0..9 follow it in order.
+inline constexpr int ZeroCode = 48;
+
 // The one-character text of digit v.
-inline QString digit(int v) { return QString(QChar(48 + v)); }
+inline QString digit(int v) { return QString(QChar(ZeroCode + v)); }
 
 } // namespace cell

@@ -37,7 +37,7 @@ game::Grid answerFor(const Board &board, const game::Grid &solution)
     for (int k = 0; k < 81; ++k) {
         const QString &text = board.text[k];
         player.locked[k] = board.locked[k];
-        player.entry[k] = text.size() == 1 && text[0] >= u'1' && text[0] <= u'9' ? text[0].unicode() - 48 : 0;
+        player.entry[k] = text.size() == 1 && text[0] >= u'1' && text[0] <= u'9' ? text[0].unicode() - cell::ZeroCode : 0;
     }
     return answer::closest(solution, player);
 }

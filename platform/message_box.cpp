@@ -8,7 +8,7 @@ namespace {
 
 class QtMessageBox final : public MessageBox {
 public:
-    Answer ask(const QString &prompt, int style, const QString &title) override
+    Answer ask(const QString &prompt, Style style, const QString &title) override
     {
         const bool yesNo = style == YesNo;
         QString text = prompt;

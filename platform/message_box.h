@@ -4,9 +4,10 @@
 
 namespace platform {
 
-// Styles of the game's message boxes; both carry the information icon.
-inline constexpr int OkCancel = 65;
-inline constexpr int YesNo = 68;
+// Styles of the game's message boxes, by the values the game has always given them;
+// both carry the information icon.
+enum class Style { OkCancel = 65, YesNo = 68 };
+using enum Style;
 
 enum class Answer { Ok, Cancel, Yes, No };
 
@@ -15,10 +16,10 @@ enum class Answer { Ok, Cancel, Yes, No };
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
-    virtual Answer ask(const QString &prompt, int style, const QString &title) = 0;
+    virtual Answer ask(const QString &prompt, Style style, const QString &title) = 0;
 };
 
-inline Answer ask(const QString &prompt, int style, const QString &title)
+inline Answer ask(const QString &prompt, Style style, const QString &title)
 {
     return Service<MessageBox>::get().ask(prompt, style, title);
 }

@@ -259,7 +259,7 @@ void tst_Startup::exitClosesEverything()
     form1().fileMenu->actions().at(2)->trigger();
     QCOMPARE(boxes->asked.size(), 1);
     QCOMPARE(boxes->asked[0].prompt, QString("Thank you for using Sudoku Tessaro"));
-    QCOMPARE(boxes->asked[0].style, 65);
+    QCOMPARE(boxes->asked[0].style, platform::OkCancel);
     QCOMPARE(boxes->asked[0].title, QString("Goodbye"));
     QCOMPARE(openWindows(), QStringList());
 }
@@ -274,7 +274,7 @@ void tst_Startup::quitAnsweredNoKeepsTheGame()
     QTest::mouseClick(board.quit_but, Qt::LeftButton);
     QCOMPARE(boxes->asked.size(), 1);
     QCOMPARE(boxes->asked[0].prompt, QString("Are you sure?"));
-    QCOMPARE(boxes->asked[0].style, 68);
+    QCOMPARE(boxes->asked[0].style, platform::YesNo);
     QCOMPARE(boxes->asked[0].title, QString("Quit"));
 
     QCOMPARE(existingForm2(), &board);

@@ -30,11 +30,11 @@ class MessageBoxes : public platform::MessageBox {
 public:
     struct Asked {
         QString prompt;
-        int style;
+        platform::Style style;
         QString title;
     };
     static MessageBoxes &install();
-    platform::Answer ask(const QString &prompt, int style, const QString &title) override;
+    platform::Answer ask(const QString &prompt, platform::Style style, const QString &title) override;
 
     std::deque<platform::Answer> answers;
     platform::Answer fallback = platform::Answer::Ok;
@@ -99,7 +99,8 @@ public:
     VideoPlayer *last = nullptr;
 };
 
-// All of the above at once, as a test's init() wants them.
+// All of the above, and the file dialogs, printer and links of fake_*.h, at once, as a
+// test's init() wants them.
 void installAll();
 
 } // namespace fakes
