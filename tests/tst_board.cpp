@@ -1,4 +1,5 @@
 #include "engine/game_state.h"
+#include "engine/givens.h"
 #include "support/fakes.h"
 #include "support/grids.h"
 #include "windows/board_window.h"
@@ -123,16 +124,20 @@ Form2 &tst_Board::openBoard()
     return board;
 }
 
+// is_given lays exactly the pattern written out above: 30 givens.
 void tst_Board::patternHasThirtyGivens()
 {
     int givens = 0;
     for (int row = 1; row <= 9; ++row)
-        for (int column = 1; column <= 9; ++column)
-            givens += isGiven(row, column);
+        for (int column = 1; column <= 9; ++column) {
+            const QByteArray where = QString("row %1, column %2").arg(row).arg(column).toLatin1();
+            QVERIFY2(is_given(row, column) == isGiven(row, column), where);
+            givens += is_given(row, column);
+        }
     QCOMPARE(givens, 30);
-    QVERIFY(!isGiven(6, 4));
-    QVERIFY(!isGiven(4, 5));
-    QVERIFY(!isGiven(5, 6));
+    QVERIFY(!is_given(6, 4));
+    QVERIFY(!is_given(4, 5));
+    QVERIFY(!is_given(5, 6));
 }
 
 void tst_Board::boardLoad_data()

@@ -1,12 +1,14 @@
 #include "fakes.h"
 #include "fake_file_dialog.h"
+#include "fake_links.h"
+#include "fake_printer.h"
 #include <QWidget>
 
 namespace fakes {
 
 MessageBoxes &MessageBoxes::install() { return installDouble<MessageBoxes, platform::MessageBox>(); }
 
-platform::Answer MessageBoxes::ask(const QString &prompt, int style, const QString &title)
+platform::Answer MessageBoxes::ask(const QString &prompt, platform::Style style, const QString &title)
 {
     asked.append({prompt, style, title});
     if (onAsk)
@@ -61,6 +63,8 @@ void installAll()
     Random::install();
     VideoPlayers::install();
     FileDialogs::install();
+    Printer::install();
+    Links::install();
 }
 
 } // namespace fakes
