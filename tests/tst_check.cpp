@@ -1,4 +1,5 @@
 #include "engine/game_state.h"
+#include "support/board_fixture.h"
 #include "support/fakes.h"
 #include "support/worked_board.h"
 #include "windows/board_reading.h"
@@ -33,7 +34,7 @@ std::array<Look, 81> looks(const Form2 &board)
 
 } // namespace
 
-class tst_Check : public QObject {
+class tst_Check : public QObject, private BoardFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -57,25 +58,10 @@ private slots:
 
     void solveConfirmed();
     void solveDeclined();
-
-private:
-    Form2 *board = nullptr;
-    fakes::MessageBoxes *boxes = nullptr;
-    fakes::Clock *clock = nullptr;
-    fakes::Random *random = nullptr;
 };
 
-void tst_Check::init()
-{
-    boxes = &fakes::MessageBoxes::install();
-    clock = &fakes::Clock::install(36000.0);
-    random = &fakes::Random::install();
-    game::solution = worked::grid(worked::rows);
-    game::hint_count = 0;
-    board = &form2();
-}
-
-void tst_Check::cleanup() { delete existingForm2(); }
+void tst_Check::init() { setUp(); }
+void tst_Check::cleanup() { tearDown(); }
 
 // Which full boards finish the puzzle: any that follows the rules and keeps the
 // givens, not only the grid the puzzle was made from.

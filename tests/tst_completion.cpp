@@ -1,5 +1,6 @@
 #include "engine/game_state.h"
 #include "platform/lazy_window.h"
+#include "support/board_fixture.h"
 #include "support/fakes.h"
 #include "support/worked_board.h"
 #include "windows/board_window.h"
@@ -42,7 +43,7 @@ public:
 
 Q_DECLARE_METATYPE(Outcome)
 
-class tst_Completion : public QObject {
+class tst_Completion : public QObject, private BoardFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -60,29 +61,10 @@ private slots:
 
 private:
     void verifyOutcome(Outcome outcome, const QList<QString> &before);
-
-    Form2 *board = nullptr;
-    fakes::MessageBoxes *boxes = nullptr;
-    fakes::Clock *clock = nullptr;
-    fakes::Random *random = nullptr;
 };
 
-void tst_Completion::init()
-{
-    boxes = &fakes::MessageBoxes::install();
-    clock = &fakes::Clock::install(36000.0);
-    random = &fakes::Random::install();
-    game::solution = worked::grid(worked::rows);
-    game::hint_count = 0;
-    board = &form2();
-}
-
-void tst_Completion::cleanup()
-{
-    delete existingForm2();
-    delete existingForm1();
-    delete platform::existingWindow<Form5>();
-}
+void tst_Completion::init() { setUp(); }
+void tst_Completion::cleanup() { tearDown(); }
 
 void tst_Completion::verifyOutcome(Outcome outcome, const QList<QString> &before)
 {

@@ -1,0 +1,35 @@
+#pragma once
+#include "fakes.h"
+#include "worked_board.h"
+#include "engine/game_state.h"
+#include "platform/lazy_window.h"
+#include "windows/board_window.h"
+#include "windows/progress_window.h"
+#include "windows/start_window.h"
+
+// Where the check and completion tests start: the doubles in place, the worked grid
+// as the solution, no hints taken, and a fresh board laid from it. Call setUp() from
+// init() and tearDown() from cleanup().
+struct BoardFixture {
+    Form2 *board = nullptr;
+    fakes::MessageBoxes *boxes = nullptr;
+    fakes::Clock *clock = nullptr;
+    fakes::Random *random = nullptr;
+
+    void setUp()
+    {
+        boxes = &fakes::MessageBoxes::install();
+        clock = &fakes::Clock::install(36000.0);
+        random = &fakes::Random::install();
+        game::solution = worked::grid(worked::rows);
+        game::hint_count = 0;
+        board = &form2();
+    }
+
+    void tearDown()
+    {
+        delete existingForm2();
+        delete existingForm1();
+        delete platform::existingWindow<Form5>();
+    }
+};
