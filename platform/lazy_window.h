@@ -1,8 +1,11 @@
 #pragma once
+#include "platform/memory.h"
+#include <QObject>
 #include <QPointer>
 
 // A window is built the first time it is used and destroyed when it is closed
-// (each window sets Qt::WA_DeleteOnClose), so the next use builds it afresh.
+// (each window sets Qt::WA_DeleteOnClose), so the next use builds it afresh. What a
+// destroyed window held goes back to the system.
 namespace platform {
 
 template <class W>
@@ -16,8 +19,10 @@ template <class W>
 W &window()
 {
     auto &slot = windowSlot<W>();
-    if (!slot)
+    if (!slot) {
         slot = new W;
+        QObject::connect(slot, &QObject::destroyed, &releaseFreedMemorySoon);
+    }
     return *slot;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/video_player.h"
+#include "platform/memory.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -12,9 +13,6 @@
 #include <vector>
 #include <vpx/vp8dx.h>
 #include <vpx/vpx_decoder.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace platform {
 namespace {
@@ -224,9 +222,7 @@ private:
             vpx_codec_destroy(&codec_);
         decoding_ = false;
         clip_ = AviClip();
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
+        releaseFreedMemorySoon();
     }
 
     VideoSurface *surface_;
