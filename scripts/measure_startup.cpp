@@ -288,7 +288,7 @@ void key(const char *keys)
 void clickCell(Display &display, const Window &board)
 {
     display.click(board.atX(360 + 840 + 300), board.atY(360 + 300, BoardHeight));
-    sleepFor(0.2);
+    sleepFor(0.5);
 }
 
 // Opens a window with keys on the board, then closes it with a click at (left, top) in twips.
@@ -394,7 +394,8 @@ int main(int argc, char **argv)
             const Window tutorial = display.waitForMap(HelpWidth, now() + Timeout);
             if (!tutorial.id)
                 fail("a tutorial page did not open");
-            sleepFor(0.3);
+            // Longer than a double-click: "forward" lies at the same spot on every page.
+            sleepFor(0.6);
             if (page < 4) {
                 display.click(tutorial.atX(7560 + 727), tutorial.atY(8760 + 247));
             } else {
