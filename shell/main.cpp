@@ -1,4 +1,5 @@
 #include "platform/build_settings.h"
+#include "platform/cursor_blink.h"
 #include "windows/start_window.h"
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,13 +14,19 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription("Sudoku Tessaro, a Sudoku game for one player.");
-    const QCommandLineOption help = parser.addHelpOption();
+    // Only the options the game answers are listed: Qt's own help option would also
+    // offer --help-all, which this parser does not answer.
+    const QCommandLineOption help({"h", "help"}, "Displays this help.");
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument("game", "A saved game (.sku) to open after the intro.", "[game]");
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+    const auto usageError = [&parser](const QString &error) {
+        std::fprintf(stderr, "sudoku-tessaro: %s\n%s", qPrintable(error),
+                     qPrintable(parser.helpText().replace("<executable_name>", "sudoku-tessaro")));
         return 2;
-    }
+    };
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText().replace("<executable_name>", "sudoku-tessaro")), stdout);
         return 0;
@@ -28,6 +35,8 @@ int main(int argc, char *argv[])
         std::printf("Sudoku Tessaro %s\n", TESSARO_VERSION);
         return 0;
     }
+    if (parser.positionalArguments().size() > 1)
+        return usageError("only one game file can be opened.");
 
     Q_INIT_RESOURCE(assets);
     // The game draws with QPainter only: OpenGL on X11 would only cost start-up time
@@ -41,6 +50,7 @@ int main(int argc, char *argv[])
     // The program ends only by its own closing, which closes every window; a hidden
     // start window behind the board must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::CursorBlink::install();
     form1().startUp(parser.positionalArguments().value(0));
     return app.exec();
 }
