@@ -1,9 +1,25 @@
 #include "platform/message_box.h"
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace platform {
+
+// The title bar shows the title in the desktop's title font, usually bold, beside the
+// window icon and up to three buttons, each about as wide as the bar is high.
+int titleBarWidth(const QString &title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int barHeight = metrics.height() + 10;
+    return metrics.horizontalAdvance(title) + 4 * barHeight + 2 * metrics.averageCharWidth() + 16;
+}
+
 namespace {
 
 class QtMessageBox final : public MessageBox {
@@ -19,6 +35,11 @@ public:
         auto *second = box.addButton(yesNo ? QMessageBox::No : QMessageBox::Cancel);
         box.setDefaultButton(first);
         box.setEscapeButton(second);
+        // A box is as wide as its prompt by itself; the window manager would cut a
+        // longer title short, and several titles carry the result.
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+            grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         box.exec();
         const bool firstChosen = box.clickedButton() == first;
         if (yesNo)

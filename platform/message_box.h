@@ -19,6 +19,9 @@ public:
     virtual Answer ask(const QString &prompt, Style style, const QString &title) = 0;
 };
 
+// How wide a window must be for its title bar to show the whole title.
+int titleBarWidth(const QString &title);
+
 inline Answer ask(const QString &prompt, Style style, const QString &title)
 {
     return Service<MessageBox>::get().ask(prompt, style, title);
