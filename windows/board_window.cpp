@@ -7,6 +7,7 @@
 #include "platform/centre.h"
 #include "platform/clock.h"
 #include "platform/lazy_window.h"
+#include "platform/picture_box.h"
 #include "platform/units.h"
 #include "windows/cell_colours.h"
 #include "windows/picture_button.h"
@@ -192,12 +193,12 @@ void Form2::createPanel(QWidget *surface)
     Timelapse->setPalette(clock);
     Timelapse->setAccessibleName("Time");
 
-    Picture1 = new QLabel(surface);
+    Picture1 = new PictureBox(surface);
     Picture1->setGeometry(twipsRect(8640, 1800, 2415, 975));
     Picture1->setPixmap(art::logo(Picture1->size()));
     Picture1->setAccessibleName("Sudoku Tessaro");
 
-    menu_back = new QLabel(surface);
+    menu_back = new PictureBox(surface);
     menu_back->setGeometry(twipsRect(8880, 2880, 2055, 2895));
     menu_back->setPixmap(art::menuBack(menu_back->size()));
 

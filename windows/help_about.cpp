@@ -3,6 +3,7 @@
 #include "platform/build_settings.h"
 #include "platform/centre.h"
 #include "platform/links.h"
+#include "platform/picture_box.h"
 #include "platform/units.h"
 #include "windows/help_page.h"
 #include <QPushButton>
@@ -23,7 +24,7 @@ frmAbout::frmAbout()
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
 
-    picIcon = new QLabel(this);
+    picIcon = new PictureBox(this);
     picIcon->setGeometry(twipsRect(1320, 120, 3825, 2430));
     picIcon->setPixmap(art::logo(picIcon->size()));
     picIcon->setAccessibleName("Sudoku Tessaro");

@@ -1,6 +1,7 @@
 #include "windows/help_page.h"
 #include "assets/help_art.h"
 #include "platform/centre.h"
+#include "platform/picture_box.h"
 #include "platform/units.h"
 #include <QPainter>
 
@@ -68,7 +69,7 @@ ClickLabel *HelpPage::addLabel(const QString &caption, const QFont &font, int le
 
 QLabel *HelpPage::addPicture(int left, int top, int width, int height, bool border)
 {
-    auto *picture = new QLabel(this);
+    auto *picture = new PictureBox(this);
     picture->setGeometry(twipsRect(left, top, width, height));
     if (border) {
         picture->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);

@@ -2,6 +2,7 @@
 #include "assets/artwork.h"
 #include "platform/centre.h"
 #include "platform/lazy_window.h"
+#include "platform/picture_box.h"
 #include "platform/units.h"
 #include "platform/video_player.h"
 #include "windows/intro_window.h"
@@ -31,7 +32,7 @@ Form1::Form1() : QMainWindow(nullptr, Qt::FramelessWindowHint)
     scene->setFixedSize(units::twipsSize(7785, 5400));
     setCentralWidget(scene);
     const QRect startArea = twipsRect(3000, 2160, 2775, 1095);
-    Picture = new QLabel(scene);
+    Picture = new PictureBox(scene);
     Picture->setGeometry(scene->rect());
     auto *start = new PictureButton("Start", QPixmap(), scene);
     start->setGeometry(startArea);
