@@ -72,13 +72,77 @@ void Form5::setBarWidth(int twips)
     Shape1->setGeometry(twipsRect(1680, 1320, twips, 375));
 }
 
+// The window the player made the puzzle from: the active one, or without a window
+// manager to tell, the shown board or start window.
+static QWidget *owningWindow(const QWidget *progress)
+{
+    if (QWidget *active = QApplication::activeWindow(); active && active != progress)
+        return active;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != progress && w->isVisible() && w->inherits("QMainWindow"))
+            return w;
+    return nullptr;
+}
+
 void Form5::showCentred()
 {
-    const QWidget *owner = QApplication::activeWindow();
+    QWidget *owner = owningWindow(this);
     const QRect around = owner ? owner->frameGeometry() : screen()->availableGeometry();
     move(around.center() - rect().center());
+    // A window manager keeps a transient window above its owner; without one, a
+    // window shown again keeps its old place in the stack, so it is raised as well.
+    createWinId();
+    if (owner && owner->windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
     show();
+    raise();
     waitUntilExposed();
+}
+
+static bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Form5::showEvent(QShowEvent *event)
+{
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+// Keys and clicks made while the puzzle was made wait in the window system's queue.
+// They are drained into the filter, which drops them, before the filter goes.
+void Form5::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    qApp->removeEventFilter(this);
+}
+
+bool Form5::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isInput(event->type()))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 // Puzzle making runs inside one event, and explicit repaints reach the screen only
