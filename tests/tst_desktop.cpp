@@ -1,0 +1,207 @@
+// How the game's windows behave on the desktop: message boxes wide enough for their
+// titles, disabled windows that look as they did, the progress window above its
+// owner and deaf to input, and a text cursor that rests when the player does.
+#include "board/form2.h"
+#include "board/picture_button.h"
+#include "engine/cell.h"
+#include "engine/form5.h"
+#include "engine/game_state.h"
+#include "platform/cursor_blink.h"
+#include "platform/message_box.h"
+#include "shell/form1.h"
+#include "support/fakes.h"
+#include "support/grids.h"
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <random>
+
+class tst_Desktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void messageBoxShowsItsWholeTitle_data();
+    void messageBoxShowsItsWholeTitle();
+    void disabledWindowLooksTheSame_data();
+    void disabledWindowLooksTheSame();
+    void inputWhileMakingIsDropped_data();
+    void inputWhileMakingIsDropped();
+    void cursorRestsWhenThePlayerDoes_data();
+    void cursorRestsWhenThePlayerDoes();
+};
+
+void tst_Desktop::init()
+{
+    fakes::installAll();
+    game::solution = grids::known();
+}
+
+void tst_Desktop::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_Desktop::messageBoxShowsItsWholeTitle_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("incomplete") << "You have 3 blanks." << platform::OkCancel << "The puzzle is incomplete";
+    QTest::newRow("incorrect") << "You have 1 mistake." << platform::OkCancel << "The puzzle is incorrect.";
+    QTest::newRow("solve") << "Are you sure?" << platform::YesNo << "Solve the puzzle.";
+    QTest::newRow("solution") << "Shall I solve it?" << platform::YesNo << "Puzzle solution";
+    QTest::newRow("solved") << "Score: 80" << platform::YesNo << "The puzzle has been solved";
+    QTest::newRow("short title") << "Are you sure?" << platform::YesNo << "Quit";
+}
+
+// The real box, opened and answered with Escape; its width is measured while it is up.
+void tst_Desktop::messageBoxShowsItsWholeTitle()
+{
+    QFETCH(QString, prompt);
+    QFETCH(int, style);
+    QFETCH(QString, title);
+    platform::Service<platform::MessageBox>::install(nullptr);
+    int width = 0;
+    QString shownTitle;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        width = box->width();
+        shownTitle = box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const platform::Answer answer = platform::ask(prompt, style, title);
+    QCOMPARE(answer, style == platform::YesNo ? platform::Answer::No : platform::Answer::Cancel);
+    QCOMPARE(shownTitle, title);
+
+    // The title in the bold title font, beside a window icon and three title buttons
+    // each as wide as a title bar is high.
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    QVERIFY2(width >= metrics.horizontalAdvance(title) + 4 * metrics.height(),
+             qPrintable(QString("%1 px for \"%2\"").arg(width).arg(title)));
+}
+
+void tst_Desktop::disabledWindowLooksTheSame_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("start window") << "Form1";
+    QTest::newRow("board window") << "Form2";
+}
+
+// Disabling a window stops its input and nothing else: every pixel stays as it was.
+void tst_Desktop::disabledWindowLooksTheSame()
+{
+    QFETCH(QString, window);
+    QWidget *w = window == "Form1" ? static_cast<QWidget *>(&form1()) : &form2();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->setFocus();
+    const QImage enabled = w->grab().toImage();
+    w->setEnabled(false);
+    const QImage disabled = w->grab().toImage();
+    QVERIFY(!w->isEnabled());
+    QCOMPARE(disabled.size(), enabled.size());
+    int differing = 0;
+    for (int y = 0; y < enabled.height(); ++y)
+        for (int x = 0; x < enabled.width(); ++x)
+            differing += enabled.pixel(x, y) != disabled.pixel(x, y);
+    if (differing)
+        disabled.save(QDir::temp().filePath(window + "-disabled.png"));
+    QCOMPARE(differing, 0);
+}
+
+void tst_Desktop::inputWhileMakingIsDropped_data()
+{
+    QTest::addColumn<bool>("whileMaking");
+    QTest::newRow("typed and clicked while making") << true;
+    QTest::newRow("typed and clicked afterwards") << false;
+}
+
+// A 7 typed into cell (1,2) and a click on HINT, queued while NEW PUZZLE makes the
+// next puzzle, never reach the new board; the same input after making does.
+void tst_Desktop::inputWhileMakingIsDropped()
+{
+    QFETCH(bool, whileMaking);
+    Form2 &board = form2();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    BoardCell *typedInto = board.Number[cell::index(1, 2)];
+    const auto typeAndClick = [&] {
+        QCoreApplication::postEvent(typedInto, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7"));
+        const QPointF centre = QRectF(board.hint_but->rect()).center();
+        const QPointF global = board.hint_but->mapToGlobal(centre);
+        QCoreApplication::postEvent(board.hint_but, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
+                                                                   Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(board.hint_but, new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
+                                                                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    };
+    fakes::Random &random = fakes::Random::install();
+    bool queued = false;
+    QWindow *ownerWhileMaking = nullptr;
+    random.script = [&](int, long) {
+        if (whileMaking && !queued) {
+            queued = true;
+            typeAndClick();
+            ownerWhileMaking = form5().windowHandle()->transientParent();
+        }
+        return std::uniform_real_distribution<double>(0.0, 1.0)(random.engine);
+    };
+    board.newpuzzle_but_Click();
+    if (!whileMaking)
+        typeAndClick();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(typedInto->text(), whileMaking ? QString() : QString("7"));
+    QCOMPARE(game::hint_count, whileMaking ? 0 : 1);
+    if (whileMaking)
+        QCOMPARE(ownerWhileMaking, board.windowHandle()); // kept above the board
+}
+
+void tst_Desktop::cursorRestsWhenThePlayerDoes_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("woken by a key") << true;
+    QTest::newRow("woken by a click") << false;
+}
+
+// The idle timer runs out after ten seconds without a key or a click; it is run out
+// here by hand, as its timeout would.
+void tst_Desktop::cursorRestsWhenThePlayerDoes()
+{
+    QFETCH(bool, byKey);
+    platform::CursorBlink &blink = platform::CursorBlink::install();
+    Form2 &board = form2();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    BoardCell *open = board.Number[cell::index(1, 2)];
+    QTest::mouseClick(open, Qt::LeftButton);
+    const int flashTime = QApplication::cursorFlashTime();
+    QVERIFY(flashTime > 0);
+    QVERIFY(blink.blinking());
+    QVERIFY(blink.idleTimer().isActive());
+    QCOMPARE(blink.idleTimer().interval(), 10000);
+
+    blink.stopBlinking();
+    QVERIFY(!blink.blinking());
+    QCOMPARE(QApplication::cursorFlashTime(), 0);
+    QVERIFY(!blink.idleTimer().isActive());
+
+    if (byKey)
+        QTest::keyClick(open, Qt::Key_4);
+    else
+        QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(blink.blinking());
+    QCOMPARE(QApplication::cursorFlashTime(), flashTime);
+    QVERIFY(blink.idleTimer().isActive());
+}
+
+QTEST_MAIN(tst_Desktop)
+#include "tst_desktop.moc"
