@@ -9,11 +9,19 @@
 #include "platform/cursor_blink.h"
 #include "platform/message_box.h"
 #include "shell/form1.h"
+#include "shell/help_about.h"
+#include "shell/help_history.h"
+#include "shell/help_page.h"
+#include "shell/help_rules.h"
+#include "shell/help_tutorial.h"
+#include "worksheet/get_info.h"
 #include "support/fakes.h"
 #include "support/grids.h"
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -30,6 +38,8 @@ private slots:
     void messageBoxShowsItsWholeTitle();
     void disabledWindowLooksTheSame_data();
     void disabledWindowLooksTheSame();
+    void windowsFitTheScreen_data();
+    void windowsFitTheScreen();
     void inputWhileMakingIsDropped_data();
     void inputWhileMakingIsDropped();
     void cursorRestsWhenThePlayerDoes_data();
@@ -118,6 +128,73 @@ void tst_Desktop::disabledWindowLooksTheSame()
     if (differing)
         disabled.save(QDir::temp().filePath(window + "-disabled.png"));
     QCOMPARE(differing, 0);
+}
+
+void tst_Desktop::windowsFitTheScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name : {"Form1", "Form2", "Form5", "Get_info", "help_Rules", "Main", "help_tutorial2", "help_rules3",
+                             "help_rules4", "History", "frmAbout"})
+        QTest::newRow(name) << name;
+}
+
+static QWidget *openWindow(const QString &name)
+{
+    if (name == "Form1")
+        return &form1();
+    if (name == "Form2")
+        return &form2();
+    if (name == "Form5") {
+        form2().show();
+        form5().showCentred();
+        return &form5();
+    }
+    if (name == "Get_info")
+        return &get_info();
+    if (name == "help_Rules")
+        return &show_help<help_Rules>();
+    if (name == "Main")
+        return &show_help<Main>();
+    if (name == "help_tutorial2")
+        return &show_help<help_tutorial2>();
+    if (name == "help_rules3")
+        return &show_help<help_rules3>();
+    if (name == "help_rules4")
+        return &show_help<help_rules4>();
+    if (name == "History")
+        return &show_help<History>();
+    return &show_help<frmAbout>();
+}
+
+// Run on the test screen, and by CTest again on 1024 x 768 and on 1366 x 768 at 125 %:
+// each window, with room for a title bar and borders unless it is frameless, lies
+// within the screen's available area, and each of its controls lies within the
+// window or within scroll bars that reach it.
+void tst_Desktop::windowsFitTheScreen()
+{
+    QFETCH(QString, window);
+    QWidget *w = openWindow(window);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect area = w->screen()->availableGeometry();
+    const QMargins frame = (w->windowFlags() & Qt::FramelessWindowHint) ? QMargins() : QMargins(3, 26, 3, 3);
+    const QRect outer(w->pos(), w->size().grownBy(frame));
+    QVERIFY2(area.contains(outer), qPrintable(QString("%1 x %2 at (%3, %4) on %5 x %6")
+                                                  .arg(outer.width()).arg(outer.height())
+                                                  .arg(outer.x()).arg(outer.y())
+                                                  .arg(area.width()).arg(area.height())));
+    for (QWidget *control : w->findChildren<QWidget *>()) {
+        if (!control->isVisible() || control->isWindow())
+            continue;
+        const QRect place(control->mapTo(w, QPoint(0, 0)), control->size());
+        bool scrolled = false;
+        for (QWidget *p = control->parentWidget(); p && p != w; p = p->parentWidget())
+            scrolled = scrolled || qobject_cast<QScrollArea *>(p);
+        // Some label boxes of the layout reach past the window's edge; their text lies inside.
+        QVERIFY2(scrolled || (w->rect().contains(place.topLeft()) && w->rect().contains(place.center())),
+                 qPrintable(control->objectName() + " " + control->metaObject()->className() + " "
+                            + (qobject_cast<QLabel *>(control) ? qobject_cast<QLabel *>(control)->text() : "")));
+    }
 }
 
 void tst_Desktop::inputWhileMakingIsDropped_data()

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/lazy_window.h"
 #include "platform/picture_box.h"
+#include "platform/screen_fit.h"
 #include "platform/units.h"
 #include "windows/cell_colours.h"
 #include "windows/picture_button.h"
@@ -149,7 +150,7 @@ Form2::Form2()
     connect(&Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
     adjustSize();
     setFixedSize(sizeHint());
-    platform::centre_on_screen(*this);
+    platform::fitOnScreen(*this);
     load();
 }
 

@@ -2,8 +2,10 @@
 #include "assets/help_art.h"
 #include "platform/centre.h"
 #include "platform/picture_box.h"
+#include "platform/screen_fit.h"
 #include "platform/units.h"
 #include <QPainter>
+#include <algorithm>
 
 using units::twipsRect;
 
@@ -46,31 +48,44 @@ ClickLabel *help_label(const QString &caption, const QFont &font, QWidget *paren
 }
 
 // Every page has the same outer size; the bar and its circles share one top, and
-// only their left edges differ from page to page.
+// only their left edges differ from page to page. A screen too small for the page
+// gets it scaled down as a whole: every place, font and picture by the same factor.
 HelpPage::HelpPage(const QString &caption, int barLeft, int circleLeft, int circleRight)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint),
-      Shape1(twipsRect(barLeft, 8640, 1575, 375)),
-      Shape2(twipsRect(circleLeft, 8640, 1095, 255)),
-      Shape3(twipsRect(circleRight, 8640, 1095, 255))
+                           | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    setFixedSize(units::twipsSize(11805, 9210));
-    platform::centre_on_screen(*this);
+    const QSize whole = units::twipsSize(11805, 9210);
+    const QSize room = platform::clientRoom(*this);
+    if (!room.isEmpty())
+        scale_ = std::min({1.0, qreal(room.width()) / whole.width(), qreal(room.height()) / whole.height()});
+    Shape1 = place(barLeft, 8640, 1575, 375);
+    Shape2 = place(circleLeft, 8640, 1095, 255);
+    Shape3 = place(circleRight, 8640, 1095, 255);
+    setFixedSize(place(0, 0, 11805, 9210).size());
+    platform::centreOnScreen(*this);
+}
+
+QRect HelpPage::place(int left, int top, int width, int height) const
+{
+    const QRectF exact(left * scale_ / 15, top * scale_ / 15, width * scale_ / 15, height * scale_ / 15);
+    return scale_ == 1.0 ? twipsRect(left, top, width, height) : exact.toRect();
 }
 
 ClickLabel *HelpPage::addLabel(const QString &caption, const QFont &font, int left, int top, int width, int height)
 {
-    ClickLabel *label = help_label(caption, font, this);
-    label->setGeometry(twipsRect(left, top, width, height));
+    QFont scaled = font;
+    scaled.setPointSizeF(font.pointSizeF() * scale_);
+    ClickLabel *label = help_label(caption, scaled, this);
+    label->setGeometry(place(left, top, width, height));
     return label;
 }
 
 QLabel *HelpPage::addPicture(int left, int top, int width, int height, bool border)
 {
     auto *picture = new PictureBox(this);
-    picture->setGeometry(twipsRect(left, top, width, height));
+    picture->setGeometry(place(left, top, width, height));
     if (border) {
         picture->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         picture->setPalette(sunkenEdge());

@@ -20,13 +20,17 @@ public:
 
 protected:
     HelpPage(const QString &caption, int barLeft, int circleLeft, int circleRight);
-    // Places are in twips.
+    // Places are in twips, scaled with the page.
+    QRect place(int left, int top, int width, int height) const;
     ClickLabel *addLabel(const QString &caption, const QFont &font, int left, int top, int width, int height);
     // A picture box; `border` gives it a single sunken edge inside its place, and
     // its picture then fills the contentsRect().
     QLabel *addPicture(int left, int top, int width, int height, bool border);
 
     void paintEvent(QPaintEvent *) override;
+
+private:
+    qreal scale_ = 1.0;
 };
 
 namespace help_font {

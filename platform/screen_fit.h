@@ -1,0 +1,24 @@
+#pragma once
+#include <QMargins>
+#include <QSize>
+
+class QMainWindow;
+class QWidget;
+
+// Every window fits the screen's available area (the screen less its panels), with
+// the frame a window manager puts around it.
+namespace platform {
+
+// The frame expected around a window: a title bar and thin borders, none for a
+// frameless window. The real frame is known only once the window is shown, so this
+// errs on the generous side.
+QMargins expectedFrame(const QWidget &window);
+// The largest client size the window can have on its screen, frame included.
+QSize clientRoom(const QWidget &window);
+// Centres the window, frame included, on its screen's available area.
+void centreOnScreen(QWidget &window);
+// A main window larger than its room shows its central widget in scroll bars, so
+// every control stays reachable; one that fits is left as it is. Then it is centred.
+void fitOnScreen(QMainWindow &window);
+
+} // namespace platform
