@@ -4,6 +4,17 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <vector>
+
+// A Wayland session with XWayland at hand runs the game as an X11 client, unless the
+// player chose a platform (QT_QPA_PLATFORM): there the intro's clip plays and every
+// window takes the place the game gives it, where a Wayland compositor would place
+// windows itself. Without XWayland, Qt's own choice stands.
+static bool preferX11()
+{
+    return !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+           && qEnvironmentVariableIsSet("DISPLAY");
+}
 
 int main(int argc, char *argv[])
 {
@@ -43,7 +54,16 @@ int main(int argc, char *argv[])
     // and memory (with software rendering it loads a whole shader compiler).
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
-    QApplication app(argc, argv);
+    std::vector<char *> qtArguments(argv, argv + argc);
+    char platformOption[] = "-platform";
+    char x11[] = "xcb";
+    if (preferX11()) {
+        qtArguments.push_back(platformOption);
+        qtArguments.push_back(x11);
+    }
+    int qtArgc = int(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    QApplication app(qtArgc, qtArguments.data());
     QApplication::setApplicationName("Sudoku Tessaro");
     QApplication::setApplicationVersion(TESSARO_VERSION);
     QApplication::setDesktopFileName("sudoku-tessaro");

@@ -15,7 +15,9 @@ using units::twipsRect;
 Form6 &form6() { return platform::window<Form6>(); }
 Form6 *existingForm6() { return platform::existingWindow<Form6>(); }
 
-Form6::Form6() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+// A frameless tool window: no window manager gives it a title bar (some frame a
+// splash screen all the same), and task bars leave it out.
+Form6::Form6() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
