@@ -7,6 +7,12 @@
 
 namespace e2e {
 
+static double scaleFactor = 1.0;
+
+void setScale(double factor) { scaleFactor = factor; }
+
+int pixels(int twipsValue) { return qRound(twipsValue * scaleFactor / 15.0); }
+
 QString xdotool(const QStringList &arguments)
 {
     QProcess run;
@@ -17,8 +23,8 @@ QString xdotool(const QStringList &arguments)
 
 QPoint Window::at(int left, int top, int clientHeight) const
 {
-    const int menuBar = place.height() - clientHeight;
-    return place.topLeft() + QPoint(twips(left), menuBar + twips(top));
+    const int menuBar = place.height() - qRound(clientHeight * scaleFactor);
+    return place.topLeft() + QPoint(pixels(left), menuBar + pixels(top));
 }
 
 std::optional<Window> window(const QString &caption, int width)
@@ -26,16 +32,71 @@ std::optional<Window> window(const QString &caption, int width)
     const QStringList ids =
         xdotool({"search", "--onlyvisible", "--name", "^" + caption + "$"}).split('\n', Qt::SkipEmptyParts);
     for (const QString &id : ids) {
-        QMap<QString, int> shell;
-        for (const QString &line : xdotool({"getwindowgeometry", "--shell", id}).split('\n')) {
-            const QStringList pair = line.split('=');
+        // xwininfo gives the client area's place on the screen also inside a window
+        // manager's frame, where xdotool's own geometry counts the frame twice.
+        QProcess xwininfo;
+        xwininfo.start("xwininfo", {"-id", id});
+        xwininfo.waitForFinished(10000);
+        QMap<QString, int> info;
+        for (const QString &line : QString::fromLocal8Bit(xwininfo.readAllStandardOutput()).split('\n')) {
+            const QStringList pair = line.split(':');
             if (pair.size() == 2)
-                shell[pair[0]] = pair[1].toInt();
+                info[pair[0].trimmed()] = pair[1].trimmed().toInt();
         }
-        if (width < 0 || shell.value("WIDTH") == width)
-            return Window{id, QRect(shell.value("X"), shell.value("Y"), shell.value("WIDTH"), shell.value("HEIGHT"))};
+        const QRect place(info.value("Absolute upper-left X"), info.value("Absolute upper-left Y"), info.value("Width"),
+                          info.value("Height"));
+        if (width < 0 || qAbs(place.width() - width * scaleFactor) <= 1.0)
+            return Window{id, place};
     }
     return std::nullopt;
+}
+
+QMargins frameExtents(const Window &window)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", window.id, "_NET_FRAME_EXTENTS"});
+    xprop.waitForFinished(10000);
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QString line = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    const QStringList values = line.section('=', 1).split(',', Qt::SkipEmptyParts);
+    if (values.size() != 4)
+        return {};
+    return {values[0].trimmed().toInt(), values[2].trimmed().toInt(), values[1].trimmed().toInt(),
+            values[3].trimmed().toInt()};
+}
+
+QRect outerPlace(const Window &window) { return window.place.marginsAdded(frameExtents(window)); }
+
+QRect screenRect() { return QGuiApplication::primaryScreen()->geometry(); }
+
+WindowManager::WindowManager()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home_.path());
+    env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+    env.insert("XDG_CACHE_HOME", home_.filePath("cache"));
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start("openbox", {"--sm-disable"});
+    process_.waitForStarted(10000);
+}
+
+WindowManager::~WindowManager()
+{
+    process_.terminate();
+    if (!process_.waitForFinished(5000))
+        process_.kill();
+    process_.waitForFinished(5000);
+}
+
+bool WindowManager::managing() const
+{
+    if (process_.state() != QProcess::Running)
+        return false;
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+    xprop.waitForFinished(10000);
+    return QString::fromLocal8Bit(xprop.readAllStandardOutput()).contains("window id");
 }
 
 bool anyGameWindowShown() { return !xdotool({"search", "--onlyvisible", "--name", "Sudoku Tessaro"}).isEmpty(); }
@@ -54,7 +115,7 @@ QImage screenshot() { return QGuiApplication::primaryScreen()->grabWindow(0).toI
 // A cell's background, read near three of its corners (its digit sits in the middle).
 static QChar cellLook(const QImage &screen, QPoint topLeft)
 {
-    const int size = twips(615);
+    const int size = pixels(615);
     std::optional<QRgb> seen;
     for (QPoint p : {QPoint(3, 3), QPoint(size - 4, 3), QPoint(3, size - 4)}) {
         const QRgb rgb = screen.pixel(topLeft + p) & 0xFFFFFF;

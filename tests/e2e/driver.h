@@ -3,9 +3,12 @@
 // the keys, screenshots of the root window for what the screen shows.
 #include "platform/units.h"
 #include <QImage>
+#include <QMargins>
+#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <optional>
 
 namespace e2e {
@@ -18,6 +21,11 @@ constexpr int StartHeight = twips(5400);
 constexpr int BoardWidth = twips(11880);
 constexpr int BoardHeight = twips(8250);
 
+// The scale factor the game is run with (QT_SCALE_FACTOR): screen pixels per game pixel.
+void setScale(double factor);
+// Twips as screen pixels at that scale.
+int pixels(int twipsValue);
+
 QString xdotool(const QStringList &arguments);
 
 struct Window {
@@ -27,8 +35,13 @@ struct Window {
     QPoint at(int left, int top, int clientHeight) const;
 };
 
-// The shown window with this exact caption and, when given, this width.
+// The shown window with this exact caption and, when given, this width in game pixels.
 std::optional<Window> window(const QString &caption, int width = -1);
+// The frame a window manager has put around the window (none without one).
+QMargins frameExtents(const Window &window);
+// The window's place with its frame.
+QRect outerPlace(const Window &window);
+QRect screenRect();
 bool anyGameWindowShown();
 
 void click(QPoint onScreen);
@@ -42,5 +55,19 @@ QImage screenshot();
 QString boardPicture(const Window &board);
 // The 30 cells of the givens pattern as a board picture.
 QString patternPicture();
+
+// A window manager of the test's own (openbox) on the test's X display, with its own
+// settings folder. It runs from construction until the object goes.
+class WindowManager {
+public:
+    WindowManager();
+    ~WindowManager();
+    // True once it manages the screen.
+    bool managing() const;
+
+private:
+    QTemporaryDir home_;
+    QProcess process_;
+};
 
 } // namespace e2e

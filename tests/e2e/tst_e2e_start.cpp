@@ -1,5 +1,6 @@
-// Starts the real game on an X display, clicks Start in its start window and checks,
-// from a screenshot, that the board shows exactly the 30 givens of the pattern.
+// Starts the real game on an X display, with no window manager and under openbox,
+// clicks Start in its start window and checks, from a screenshot, that the board
+// shows exactly the 30 givens of the pattern.
 #include "driver.h"
 #include <QProcess>
 #include <QtTest>
@@ -10,6 +11,7 @@ class tst_E2eStart : public QObject {
     Q_OBJECT
 
 private slots:
+    void startShowsTheGivens_data();
     void startShowsTheGivens();
     void cleanup();
 
@@ -25,8 +27,21 @@ void tst_E2eStart::cleanup()
     }
 }
 
+void tst_E2eStart::startShowsTheGivens_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("no window manager") << false;
+    QTest::newRow("openbox") << true;
+}
+
 void tst_E2eStart::startShowsTheGivens()
 {
+    QFETCH(bool, windowManager);
+    std::optional<WindowManager> openbox;
+    if (windowManager) {
+        openbox.emplace();
+        QTRY_VERIFY_WITH_TIMEOUT(openbox->managing(), 20000);
+    }
     game.setProcessChannelMode(QProcess::ForwardedChannels);
     game.start(TESSARO_BINARY, {});
     QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
