@@ -103,6 +103,8 @@ bool anyGameWindowShown() { return !xdotool({"search", "--onlyvisible", "--name"
 
 void click(QPoint onScreen)
 {
+    // A synchronous move waits for the pointer to move, so it starts from beside the point.
+    xdotool({"mousemove", QString::number(onScreen.x() + 1), QString::number(onScreen.y() + 1)});
     xdotool({"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", "1"});
 }
 
