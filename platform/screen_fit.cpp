@@ -1,4 +1,5 @@
 #include "platform/screen_fit.h"
+#include "platform/centre.h"
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -68,7 +69,7 @@ QSize clientRoom(const QWidget &window)
     return availableArea(window).size().shrunkBy(frame);
 }
 
-void centreOnScreen(QWidget &window)
+void centre_on_screen(QWidget &window)
 {
     centreFrame(window, window.size().grownBy(expectedFrame(window)));
     if (!(window.windowFlags() & Qt::FramelessWindowHint))
@@ -87,7 +88,7 @@ void fitOnScreen(QMainWindow &window)
         window.setCentralWidget(scroll);
         window.setFixedSize(whole.boundedTo(room));
     }
-    centreOnScreen(window);
+    centre_on_screen(window);
 }
 
 } // namespace platform

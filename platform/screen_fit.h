@@ -15,8 +15,6 @@ namespace platform {
 QMargins expectedFrame(const QWidget &window);
 // The largest client size the window can have on its screen, frame included.
 QSize clientRoom(const QWidget &window);
-// Centres the window, frame included, on its screen's available area.
-void centreOnScreen(QWidget &window);
 // A main window larger than its room shows its central widget in scroll bars, so
 // every control stays reachable; one that fits is left as it is. Then it is centred.
 void fitOnScreen(QMainWindow &window);

@@ -62,7 +62,7 @@ void tst_Desktop::cleanup()
 void tst_Desktop::messageBoxShowsItsWholeTitle_data()
 {
     QTest::addColumn<QString>("prompt");
-    QTest::addColumn<int>("style");
+    QTest::addColumn<platform::Style>("style");
     QTest::addColumn<QString>("title");
     QTest::newRow("incomplete") << "You have 3 blanks." << platform::OkCancel << "The puzzle is incomplete";
     QTest::newRow("incorrect") << "You have 1 mistake." << platform::OkCancel << "The puzzle is incorrect.";
@@ -76,7 +76,7 @@ void tst_Desktop::messageBoxShowsItsWholeTitle_data()
 void tst_Desktop::messageBoxShowsItsWholeTitle()
 {
     QFETCH(QString, prompt);
-    QFETCH(int, style);
+    QFETCH(platform::Style, style);
     QFETCH(QString, title);
     platform::Service<platform::MessageBox>::install(nullptr);
     int width = 0;

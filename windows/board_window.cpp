@@ -4,7 +4,6 @@
 #include "clock/game_clock.h"
 #include "engine/game_state.h"
 #include "engine/givens.h"
-#include "platform/centre.h"
 #include "platform/clock.h"
 #include "platform/lazy_window.h"
 #include "platform/picture_box.h"

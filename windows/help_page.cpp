@@ -64,7 +64,7 @@ HelpPage::HelpPage(const QString &caption, int barLeft, int circleLeft, int circ
     Shape2 = place(circleLeft, 8640, 1095, 255);
     Shape3 = place(circleRight, 8640, 1095, 255);
     setFixedSize(place(0, 0, 11805, 9210).size());
-    platform::centreOnScreen(*this);
+    platform::centre_on_screen(*this);
 }
 
 QRect HelpPage::place(int left, int top, int width, int height) const
