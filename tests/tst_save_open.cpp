@@ -143,6 +143,31 @@ private:
     bool asNobody_ = false;
 };
 
+// Lets files grow to 100 bytes only, as on a full disk, for as long as it lives;
+// when it is not wanted it changes nothing.
+class DiskFull {
+public:
+    explicit DiskFull(bool wanted) : wanted_(wanted)
+    {
+        if (!wanted_)
+            return;
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~DiskFull()
+    {
+        if (wanted_)
+            setrlimit(RLIMIT_FSIZE, &saved_);
+    }
+
+private:
+    bool wanted_;
+    rlimit saved_{};
+};
+
 } // namespace
 
 class tst_SaveOpen : public QObject {
@@ -398,18 +423,10 @@ void tst_SaveOpen::failedSaveSaysSoAndKeepsTheOldFile()
 
     Form2 &board = boardPlayedFor(30);
     dialogs->answers = {path(target)};
-    rlimit saved{};
-    if (diskFull) {
-        // Files may grow to 100 bytes only, as on a full disk.
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &small);
+    {
+        DiskFull full(diskFull);
+        trigger(board.fileMenu, "&Save");
     }
-    trigger(board.fileMenu, "&Save");
-    if (diskFull)
-        setrlimit(RLIMIT_FSIZE, &saved);
 
     QCOMPARE(boxes->asked.size(), 1);
     const QString prompt = boxes->asked[0].prompt;
@@ -460,20 +477,11 @@ void tst_SaveOpen::saveWhereOnlyTheFileMayBeWritten()
     Form2 &board = boardPlayedFor(30);
     const QByteArray game = bytesOf(record(freshCodes(board), 30));
     dialogs->answers = {target};
-    rlimit saved{};
     {
         ReadOnlyFolder readOnly(path("shared"));
         QVERIFY(!QFileInfo(path("shared")).isWritable());
-        if (diskFull) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &saved);
-            rlimit small = saved;
-            small.rlim_cur = 100;
-            setrlimit(RLIMIT_FSIZE, &small);
-        }
+        DiskFull full(diskFull);
         trigger(board.fileMenu, "&Save");
-        if (diskFull)
-            setrlimit(RLIMIT_FSIZE, &saved);
     }
 
     QCOMPARE(QDir(path("shared")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
