@@ -381,6 +381,9 @@ int main(int argc, char **argv)
             const Window progress = display.waitForMap(ProgressWidth, now() + Timeout);
             if (!progress.id || !display.waitForUnmap(progress.id, now() + Timeout))
                 fail("NEW PUZZLE made no puzzle");
+            // Input that reaches the game while it is still putting the new board up is
+            // dropped, as a player's would be; the next click waits for the board.
+            sleepFor(0.1);
         }
         sleepFor(1.0);
         std::printf("after_puzzles %d game_rss_kb %ld\n", puzzles, residentKb(pid));
