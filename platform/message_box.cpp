@@ -1,6 +1,6 @@
 #include "platform/message_box.h"
+#include "platform/screen_fit.h"
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -13,9 +13,7 @@ namespace platform {
 // window icon and up to three buttons, each about as wide as the bar is high.
 int titleBarWidth(const QString &title)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(titleBarFont());
     const int barHeight = metrics.height() + 10;
     return metrics.horizontalAdvance(title) + 4 * barHeight + 2 * metrics.averageCharWidth() + 16;
 }

@@ -1,5 +1,4 @@
 #include "platform/screen_fit.h"
-#include "platform/centre.h"
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -56,11 +55,16 @@ QMargins expectedFrame(const QWidget &window)
 {
     if (window.windowFlags() & Qt::FramelessWindowHint)
         return {};
+    const int border = 4;
+    const int titleBar = QFontMetrics(titleBarFont()).height() + 16;
+    return {border, titleBar + border, border, border};
+}
+
+QFont titleBarFont()
+{
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
-    const int border = 4;
-    const int titleBar = QFontMetrics(font).height() + 16;
-    return {border, titleBar + border, border, border};
+    return font;
 }
 
 QSize clientRoom(const QWidget &window)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QMargins>
 #include <QSize>
 
@@ -15,6 +16,13 @@ namespace platform {
 QMargins expectedFrame(const QWidget &window);
 // The largest client size the window can have on its screen, frame included.
 QSize clientRoom(const QWidget &window);
+// The font a window manager's title bar shows a title in: the desktop's title font, bold.
+QFont titleBarFont();
+// Puts a window, with the frame a window manager adds to it, in the middle of its
+// screen's available area (the screen less its panels), as every window of the game
+// opens. The real frame is known only once the window is shown and framed; then the
+// window is centred again by it.
+void centre_on_screen(QWidget &window);
 // A main window larger than its room shows its central widget in scroll bars, so
 // every control stays reachable; one that fits is left as it is. Then it is centred.
 void fitOnScreen(QMainWindow &window);

@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 #include "support/fakes.h"
 #include "support/grids.h"
+#include "support/worksheet_printing.h"
 #include "windows/board_window.h"
 #include "windows/worksheet_page.h"
 #include <QProcess>
@@ -176,13 +177,7 @@ void tst_CupsPrinting::init()
     QDir(jobsFolder()).removeRecursively();
     QVERIFY(QDir().mkpath(jobsFolder()));
 
-    fakes::installAll();
-    messages = &fakes::MessageBoxes::install();
-    platform::Service<platform::Printer>::install(platform::cupsPrinter());
-    game::solution = grids::known();
-    game::print_title = "Week 12";
-    game::print_number = "42";
-    form2();
+    messages = &setUpWorksheetPrinting();
     server = std::make_unique<CupsServer>(serverFolder.path());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 #include "support/fakes.h"
 #include "support/grids.h"
+#include "support/worksheet_printing.h"
 #include "windows/board_window.h"
 #include "windows/worksheet_layout.h"
 #include "windows/worksheet_page.h"
@@ -119,13 +120,7 @@ void tst_worksheet_pdf::init()
     qputenv("HOME", home.toUtf8());
     qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
 
-    fakes::installAll();
-    messages = &fakes::MessageBoxes::install();
-    platform::Service<platform::Printer>::install(platform::cupsPrinter());
-    game::solution = grids::known();
-    game::print_title = "Week 12";
-    game::print_number = "42";
-    form2();
+    messages = &setUpWorksheetPrinting();
 }
 
 void tst_worksheet_pdf::cleanup()

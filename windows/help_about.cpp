@@ -1,7 +1,7 @@
 #include "windows/help_about.h"
 #include "assets/artwork.h"
 #include "platform/build_settings.h"
-#include "platform/centre.h"
+#include "platform/screen_fit.h"
 #include "platform/links.h"
 #include "platform/picture_box.h"
 #include "platform/units.h"

@@ -1,6 +1,5 @@
 #include "windows/help_page.h"
 #include "assets/help_art.h"
-#include "platform/centre.h"
 #include "platform/picture_box.h"
 #include "platform/screen_fit.h"
 #include "platform/units.h"

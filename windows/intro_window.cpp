@@ -1,6 +1,6 @@
 #include "windows/intro_window.h"
 #include "assets/artwork.h"
-#include "platform/centre.h"
+#include "platform/screen_fit.h"
 #include "platform/data_dir.h"
 #include "platform/lazy_window.h"
 #include "platform/units.h"

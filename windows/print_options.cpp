@@ -1,6 +1,6 @@
 #include "windows/print_options.h"
 #include "engine/game_state.h"
-#include "platform/centre.h"
+#include "platform/screen_fit.h"
 #include "platform/lazy_window.h"
 #include "platform/units.h"
 #include "windows/board_window.h"

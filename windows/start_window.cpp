@@ -1,6 +1,6 @@
 #include "windows/start_window.h"
 #include "assets/artwork.h"
-#include "platform/centre.h"
+#include "platform/screen_fit.h"
 #include "platform/lazy_window.h"
 #include "platform/picture_box.h"
 #include "platform/units.h"
