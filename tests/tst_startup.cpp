@@ -43,6 +43,7 @@ private slots:
     void startMakesAPuzzle();
     void startWithABoardOpenLaysTheNewPuzzle_data();
     void startWithABoardOpenLaysTheNewPuzzle();
+    void startShowsTheBoardBuiltDuringTheIntro();
     void exitClosesEverything_data();
     void exitClosesEverything();
     void quitAnsweredNoKeepsTheGame();
@@ -235,6 +236,30 @@ void tst_Startup::startWithABoardOpenLaysTheNewPuzzle()
             QVERIFY(c.text().isEmpty());
     }
     QVERIFY(!form1().isVisible());
+}
+
+// The board and the progress window are built while the clip plays. The board counts
+// as open, and holds a puzzle, only once Start has laid one out on it.
+void tst_Startup::startShowsTheBoardBuiltDuringTheIntro()
+{
+    form1().startUp();
+    QTRY_VERIFY(platform::existingWindow<Form2>() && platform::existingWindow<Form5>());
+    Form2 *ahead = platform::existingWindow<Form2>();
+    QVERIFY(!ahead->isVisible());
+    QVERIFY(!existingForm2());
+
+    emit players->last->errorOccurred();
+    QVERIFY(form1().isVisible());
+    QVERIFY(!existingForm2());
+    form1().Start_Click();
+    QCOMPARE(existingForm2(), ahead);
+    QVERIFY(ahead->isVisible());
+    QVERIFY(!form5().isVisible());
+    for (int k = 0; k < 81; ++k) {
+        const bool given = !ahead->Number[k]->isEnabled();
+        QCOMPARE(ahead->Number[k]->text(),
+                 given ? cell::digit(game::solution[cell::rowOf(k)][cell::columnOf(k)]) : QString());
+    }
 }
 
 void tst_Startup::exitClosesEverything_data()

@@ -6,6 +6,7 @@
 #include "engine/givens.h"
 #include "platform/clock.h"
 #include "platform/lazy_window.h"
+#include "platform/paint_ahead.h"
 #include "platform/picture_box.h"
 #include "platform/screen_fit.h"
 #include "platform/units.h"
@@ -131,8 +132,27 @@ void BoardCell::mousePressEvent(QMouseEvent *event)
     emit clicked(index_);
 }
 
-Form2 &form2() { return platform::window<Form2>(); }
-Form2 *existingForm2() { return platform::existingWindow<Form2>(); }
+// The board may be built ahead of its first use (buildForm2Ahead); it is laid out,
+// and counts as open, from its first use on.
+Form2 &form2()
+{
+    Form2 &board = platform::window<Form2>();
+    if (!board.loaded_)
+        board.load();
+    return board;
+}
+
+Form2 *existingForm2()
+{
+    Form2 *board = platform::existingWindow<Form2>();
+    return board && board->loaded_ ? board : nullptr;
+}
+
+void buildForm2Ahead()
+{
+    if (!platform::existingWindow<Form2>())
+        platform::paintAhead(platform::window<Form2>());
+}
 
 Form2::Form2()
 {
@@ -150,7 +170,6 @@ Form2::Form2()
     adjustSize();
     setFixedSize(sizeHint());
     platform::fitOnScreen(*this);
-    load();
 }
 
 void Form2::createCells(QWidget *surface)
@@ -212,6 +231,7 @@ void Form2::createPanel(QWidget *surface)
 
 void Form2::load()
 {
+    loaded_ = true;
     timerOn();
     resetClock();
     Timelapse->clear();

@@ -124,7 +124,15 @@ private:
     PictureButton *createButton(QWidget *surface, const char *word, int left, int top, int width, int height,
                                 void (Form2::*command)());
     void moveFocus(int index, int dRow, int dColumn);
+
+    bool loaded_ = false;
+    friend Form2 &form2();
+    friend Form2 *existingForm2();
 };
 
+// The board, laid out on first use.
 Form2 &form2();
+// The board in use, if any.
 Form2 *existingForm2();
+// Builds the board, not yet laid out, so that its first use is quick.
+void buildForm2Ahead();

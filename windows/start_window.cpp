@@ -5,12 +5,15 @@
 #include "platform/picture_box.h"
 #include "platform/units.h"
 #include "platform/video_player.h"
+#include "windows/board_window.h"
 #include "windows/intro_window.h"
 #include "windows/picture_button.h"
+#include "windows/progress_window.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QTimer>
 #include <utility>
 
 using units::twipsRect;
@@ -47,13 +50,16 @@ Form1::Form1() : QMainWindow(nullptr, Qt::FramelessWindowHint)
 
 // The start scene and the program's icon take a while to draw, so the intro goes on
 // screen first and they are drawn while its clip plays; this window draws them
-// itself if it is shown before.
+// itself if it is shown before. The windows that Start puts up are built ahead too,
+// each in its own turn of the event loop so that a playing clip keeps its pace.
 void Form1::prepare()
 {
-    if (!Picture->pixmap().isNull())
-        return;
-    Picture->setPixmap(art::startScene(Picture->size(), Start_mask->geometry()));
-    QApplication::setWindowIcon(QIcon(":/sudoku-tessaro.svg"));
+    if (Picture->pixmap().isNull()) {
+        Picture->setPixmap(art::startScene(Picture->size(), Start_mask->geometry()));
+        QApplication::setWindowIcon(QIcon(":/sudoku-tessaro.svg"));
+    }
+    QTimer::singleShot(0, this, &buildForm5Ahead);
+    QTimer::singleShot(0, this, &buildForm2Ahead);
 }
 
 void Form1::showEvent(QShowEvent *event)

@@ -89,6 +89,10 @@ def read(_path, pid):
         node.clear_cache()
         return node.get_name() or ""
 
+    # The board is built while the intro plays and shown later: only a shown board counts.
+    def showing(node):
+        return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
     def board_parts():
         cells, buttons = {}, {}
         desktop = Atspi.get_desktop(0)
@@ -96,6 +100,8 @@ def read(_path, pid):
             if "tessaro" not in name_of(app).lower():
                 continue
             for node in walk(app):
+                if not showing(node):
+                    continue
                 role = node.get_role()
                 name = name_of(node)
                 if role in (Atspi.Role.TEXT, Atspi.Role.ENTRY) and name.startswith("row "):
