@@ -195,10 +195,6 @@ QPixmap fileMenu(QSize size, const Items &items, Surface drawWindow)
 
 QPixmap helpBackground(QSize size)
 {
-    static QPixmap cached;
-    if (!cached.isNull() && cached.deviceIndependentSize().toSize() == size)
-        return cached;
-
     QPixmap pm = canvas(size);
     pm.fill(Qt::black);
     QPainter p(&pm);
@@ -254,7 +250,6 @@ QPixmap helpBackground(QSize size)
     vignette.setColorAt(1, QColor(0, 0, 0, 150));
     p.fillRect(QRect(QPoint(0, 0), size), vignette);
     p.end();
-    cached = pm;
     return pm;
 }
 

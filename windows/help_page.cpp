@@ -12,6 +12,15 @@ namespace {
 
 constexpr quint32 BarOrange = 0x000080FF;
 
+// The background is drawn once for the help pages open at one time, and let go with
+// the last of them.
+QPixmap &sharedBackground()
+{
+    static QPixmap background;
+    return background;
+}
+int openPages = 0;
+
 // The sunken edge of a bordered picture box, in the desktop's classic greys.
 QPalette sunkenEdge()
 {
@@ -64,6 +73,13 @@ HelpPage::HelpPage(const QString &caption, int barLeft, int circleLeft, int circ
     Shape3 = place(circleRight, 8640, 1095, 255);
     setFixedSize(place(0, 0, 11805, 9210).size());
     platform::centre_on_screen(*this);
+    ++openPages;
+}
+
+HelpPage::~HelpPage()
+{
+    if (--openPages == 0)
+        sharedBackground() = QPixmap();
 }
 
 QRect HelpPage::place(int left, int top, int width, int height) const
@@ -98,7 +114,10 @@ void HelpPage::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.drawPixmap(0, 0, art::helpBackground(size()));
+    QPixmap &background = sharedBackground();
+    if (background.deviceIndependentSize().toSize() != size())
+        background = art::helpBackground(size());
+    p.drawPixmap(0, 0, background);
     p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
     p.setPen(Qt::NoPen);
     p.setBrush(units::bgr(BarOrange));

@@ -14,6 +14,8 @@ ClickLabel *help_label(const QString &caption, const QFont &font, QWidget *paren
 class HelpPage : public QWidget {
     Q_OBJECT
 public:
+    ~HelpPage() override;
+
     QRect Shape1; // the bar
     QRect Shape2; // the circle boxes left and right of it
     QRect Shape3;
