@@ -158,6 +158,13 @@ public:
         return value & 0xFFFFFF;
     }
 
+    // Gives the window the keyboard, as a window manager does on a click.
+    void focus(xcb_window_t id)
+    {
+        xcb_set_input_focus(conn_, XCB_INPUT_FOCUS_POINTER_ROOT, id, XCB_CURRENT_TIME);
+        xcb_flush(conn_);
+    }
+
     void click(int x, int y)
     {
         xcb_test_fake_input(conn_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(x), int16_t(y), 0);
@@ -283,11 +290,13 @@ void key(const char *keys)
         fail("xdotool failed");
 }
 
-// A point in an open cell of the board (row 1, column 2): a click there gives the
-// board the keyboard.
+// A click on a point in an open cell of the board (row 1, column 2). There is no
+// window manager here to give the board the keyboard on that click, so it is given
+// here: keys typed next reach the board wherever the keyboard was before.
 void clickCell(Display &display, const Window &board)
 {
     display.click(board.atX(360 + 840 + 300), board.atY(360 + 300, BoardHeight));
+    display.focus(board.id);
     sleepFor(0.5);
 }
 
