@@ -113,3 +113,6 @@ row "resident memory, board shown" "$(median game_rss_kb)" "$hello_rss" MB 1024
 row "resident memory, after $puzzles new puzzles" "$(awk '$1 == "after_puzzles" { print $4 }' "$work/runs.txt")" "$hello_rss" MB 1024
 row "resident memory, after every help page" "$(awk '$1 == "after_help" { print $3 }' "$work/runs.txt")" "$hello_rss" MB 1024
 row "idle CPU over $idle s, cell focused, clock running" "$(median game_cpu_percent)" "$(median hello_cpu_percent)" "%" 1
+# The click-to-board figure depends most on the machine's load and on how many attempts
+# the puzzle took, so its every round is shown as well.
+echo "  Start click to board painted, each round (ms): $(awk '{ for (i = 1; i < NF; i++) if ($i == "click_to_board_painted_ms") printf "%s ", $(i + 1) }' "$work/runs.txt")"
