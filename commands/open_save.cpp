@@ -149,8 +149,5 @@ void Form1::open_game(const QString &path)
             ++game::hint_count;
     }
     board.resetClock(saved.seconds);
-    // The board may have been built before the start window was first shown, and so
-    // lie below it: it is raised to stay in front.
     board.show();
-    board.raise();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/lazy_window.h"
 
 class QWidget;
 
@@ -8,5 +9,13 @@ namespace platform {
 // shown its buffer's memory is in place and its fonts and styles are ready: the first
 // paint then costs what any later one does.
 void paintAhead(QWidget &window);
+
+// Builds window W ahead of its first use, and draws it once, unless it exists.
+template <class W>
+void buildAhead()
+{
+    if (!existingWindow<W>())
+        paintAhead(window<W>());
+}
 
 } // namespace platform

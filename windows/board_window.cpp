@@ -6,7 +6,6 @@
 #include "engine/givens.h"
 #include "platform/clock.h"
 #include "platform/lazy_window.h"
-#include "platform/paint_ahead.h"
 #include "platform/picture_box.h"
 #include "platform/screen_fit.h"
 #include "platform/units.h"
@@ -132,13 +131,16 @@ void BoardCell::mousePressEvent(QMouseEvent *event)
     emit clicked(index_);
 }
 
-// The board may be built ahead of its first use (buildForm2Ahead); it is laid out,
-// and counts as open, from its first use on.
+// The board may be built ahead of its first use (platform::buildAhead); it is laid
+// out, and counts as open, from its first use on. Built ahead, it may lie below windows
+// shown since, so it is raised as a newly built window would be on top.
 Form2 &form2()
 {
     Form2 &board = platform::window<Form2>();
-    if (!board.loaded_)
+    if (!board.loaded_) {
         board.load();
+        board.raise();
+    }
     return board;
 }
 
@@ -146,12 +148,6 @@ Form2 *existingForm2()
 {
     Form2 *board = platform::existingWindow<Form2>();
     return board && board->loaded_ ? board : nullptr;
-}
-
-void buildForm2Ahead()
-{
-    if (!platform::existingWindow<Form2>())
-        platform::paintAhead(platform::window<Form2>());
 }
 
 Form2::Form2()

@@ -134,5 +134,3 @@ private:
 Form2 &form2();
 // The board in use, if any.
 Form2 *existingForm2();
-// Builds the board, not yet laid out, so that its first use is quick.
-void buildForm2Ahead();

@@ -1,6 +1,5 @@
 #include "windows/progress_window.h"
 #include "platform/lazy_window.h"
-#include "platform/paint_ahead.h"
 #include "platform/units.h"
 #include <QApplication>
 #include <QEventLoop>
@@ -35,12 +34,6 @@ private:
 } // namespace
 
 Form5 &form5() { return platform::window<Form5>(); }
-
-void buildForm5Ahead()
-{
-    if (!platform::existingWindow<Form5>())
-        platform::paintAhead(form5());
-}
 
 Form5::Form5()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

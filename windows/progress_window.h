@@ -32,5 +32,3 @@ private:
 };
 
 Form5 &form5();
-// Builds the window and draws it once, so that it shows quickly.
-void buildForm5Ahead();

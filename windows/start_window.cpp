@@ -1,8 +1,9 @@
 #include "windows/start_window.h"
 #include "assets/artwork.h"
-#include "platform/screen_fit.h"
 #include "platform/lazy_window.h"
+#include "platform/paint_ahead.h"
 #include "platform/picture_box.h"
+#include "platform/screen_fit.h"
 #include "platform/units.h"
 #include "platform/video_player.h"
 #include "windows/board_window.h"
@@ -58,8 +59,8 @@ void Form1::prepare()
         Picture->setPixmap(art::startScene(Picture->size(), Start_mask->geometry()));
         QApplication::setWindowIcon(QIcon(":/sudoku-tessaro.svg"));
     }
-    QTimer::singleShot(0, this, &buildForm5Ahead);
-    QTimer::singleShot(0, this, &buildForm2Ahead);
+    QTimer::singleShot(0, this, &platform::buildAhead<Form5>);
+    QTimer::singleShot(0, this, &platform::buildAhead<Form2>);
 }
 
 void Form1::showEvent(QShowEvent *event)
