@@ -41,4 +41,20 @@ void reset(double now, qint64 base)
     game::clock_paused = false;
 }
 
+void start(double now) { game::start_time = now; }
+
+void forgetPause()
+{
+    game::paused_elapsed = 0;
+    game::clock_paused = false;
+}
+
+void stop()
+{
+    game::clock_paused = true;
+    game::paused_elapsed = 0;
+}
+
+void hold(double now) { game::start_time = now - game::paused_elapsed; }
+
 } // namespace game_clock

@@ -17,6 +17,14 @@ void resume(double now);
 void settle(double now);
 // A new board: the clock runs from `base` seconds.
 void reset(double now, qint64 base = 0);
+// The givens are on the board: the running part counts from now.
+void start(double now);
+// New Game: whatever pause there was is forgotten.
+void forgetPause();
+// The solution is shown: the clock stops for good, with no pause reading to resume from.
+void stop();
+// Saving: the clock's origin moves so that it reads what it read at the last pause.
+void hold(double now);
 
 inline constexpr char pausedText[] = " Paused ";
 

@@ -23,9 +23,9 @@ bool quit_command()
     return true;
 }
 
-void Form2::Exit_Click() { quit_command(); }
+void Exit_Click(Form2 &) { quit_command(); }
 
-void Form1::Exit_Click()
+void Exit_Click(Form1 &)
 {
     platform::ask("Thank you for using Sudoku Tessaro", platform::OkCancel, "Goodbye");
     close_program();

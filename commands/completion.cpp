@@ -1,5 +1,9 @@
+#include "commands/completion.h"
+#include "commands/check_hint_solve.h"
 #include "commands/closing.h"
+#include "commands/new_game.h"
 #include "engine/game_state.h"
+#include "engine/play.h"
 #include "engine/rating.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -18,66 +22,62 @@ constexpr int PassMilliseconds = 40; // about one frame: each pass is seen
 
 } // namespace
 
-// DONE: a full board that follows the rules finishes the puzzle, also when it differs
-// from the grid the puzzle was made from; any other board gets a report and the offer
-// to solve it or to start a new puzzle.
-void Form2::Done_but_Click()
+void Done_but_Click(Form2 &board)
 {
-    pause_clock();
-    timerOn();
-    take_closest_answer();
-    const judge::Tally tally = judge::tally(judge::read(*this), game::solution);
+    board.pause_clock();
+    board.timerOn();
+    const judge::Tally tally = play::done(play::read(board));
     if (tally.right == 81) {
-        finish_puzzle();
+        finish_puzzle(board);
         return;
     }
 
     const judge::Report report = judge::doneReport(tally);
     platform::ask(report.prompt, platform::OkCancel, report.title);
     if (platform::ask("Shall I solve it?", platform::YesNo, "Puzzle solution") == platform::Answer::Yes) {
-        solve_and_stop();
+        solve_and_stop(board);
         return;
     }
     if (platform::ask("New Puzzle?", platform::YesNo, "New Puzzle") == platform::Answer::Yes)
-        newpuzzle_but_Click();
+        newpuzzle_but_Click(board);
 }
 
-void Form2::finish_puzzle()
+void finish_puzzle(Form2 &board)
 {
     compute_score();
 
     // The whole animation runs inside this one event, so each pass is painted at once.
     for (int pass = 0; pass < AnimationPasses; ++pass) {
-        for (BoardCell *c : Number) {
+        for (BoardCell *c : board.Number) {
             cell::setBackColor(*c, quint32(std::floor(65000 * platform::rnd())));
             c->setEnabled(false);
         }
-        repaint();
+        board.repaint();
         platform::sleep(PassMilliseconds);
     }
-    show_clock();
+    board.show_clock();
 
-    const QString prompt = hint_but->isHidden()
+    const QString prompt = board.hint_but->isHidden()
         ? QStringLiteral("Puzzle was solved using hints. Play again?")
         : "You are a certifiable genius. You scored:" + judge::counted(game::score) + " out of 100." + QChar(13)
             + "Would you like to play again?";
     if (platform::ask(prompt, platform::YesNo, "The puzzle has been solved") == platform::Answer::Yes) {
-        setEnabled(false);
-        newpuzzle_but_Click();
+        board.setEnabled(false);
+        newpuzzle_but_Click(board);
         return;
     }
     if (platform::ask("Would you like to quit?", platform::YesNo, "Quit") == platform::Answer::Yes && quit_command()) {
-        close();
+        board.close();
         return;
     }
     // Back to the start window, so that a window always remains.
-    close();
+    board.close();
     Form1 &start = form1();
     start.show();
     start.setEnabled(true);
 }
 
-void Form2::compute_score()
+void compute_score()
 {
     game::difficulty = rating::rate_difficulty(game::solution);
     const double elapsed = game::elapsed_base + (platform::now() - game::start_time);

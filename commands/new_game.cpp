@@ -1,4 +1,5 @@
 #include "commands/new_game.h"
+#include "clock/game_clock.h"
 #include "engine/game_state.h"
 #include "engine/make_puzzle.h"
 #include "platform/clock.h"
@@ -48,39 +49,38 @@ void Make_puzzle()
 // A new game starts with no hints taken. A board still open (a game opened from
 // here stays on screen in front of this window) makes and lays out the new puzzle
 // itself, as its NEW PUZZLE does, so its givens belong to the new solution.
-void Form1::Start_Click()
+void Start_Click(Form1 &start)
 {
-    setEnabled(false);
+    start.setEnabled(false);
     game::hint_count = 0;
     if (Form2 *board = existingForm2())
-        board->newpuzzle_but_Click();
+        newpuzzle_but_Click(*board);
     else
         Make_puzzle();
 }
 
-void Form2::newpuzzle_but_Click()
+void newpuzzle_but_Click(Form2 &board)
 {
-    pause_clock();
+    board.pause_clock();
     game::hint_count = 0;
-    repaint();
+    board.repaint();
     Make_puzzle();
-    load();
-    showActionButtons();
-    setEnabled(true);
-    resetClock();
+    board.load();
+    board.showActionButtons();
+    board.setEnabled(true);
+    board.resetClock();
 }
 
-void Form2::NewGame_Click()
+void NewGame_Click(Form2 &board)
 {
-    game::paused_elapsed = 0;
-    game::clock_paused = false;
-    newpuzzle_but_Click();
-    game::start_time = platform::now();
+    game_clock::forgetPause();
+    newpuzzle_but_Click(board);
+    game_clock::start(platform::now());
 }
 
-void Form2::Restart_Click()
+void Restart_Click(Form2 &board)
 {
-    resetClock();
-    showActionButtons();
-    load();
+    board.resetClock();
+    board.showActionButtons();
+    board.load();
 }

@@ -1,3 +1,4 @@
+#include "commands/open_save.h"
 #include "clock/game_clock.h"
 #include "engine/game_state.h"
 #include "platform/clock.h"
@@ -54,17 +55,17 @@ void remember_folder(const QString &path) { last_games_folder = QFileInfo(path).
 
 } // namespace
 
-void Form2::Save_Click()
+void Save_Click(Form2 &board)
 {
-    ask_save();
-    timerOn();
+    ask_save(board);
+    board.timerOn();
 }
 
-void Form2::ask_save()
+void ask_save(Form2 &board)
 {
     if (game::game_path.isEmpty())
         game::game_path = QStringLiteral("my game");
-    if (!isVisible())
+    if (!board.isVisible())
         return;
     // "my game" is offered in the games folder; the full path of an opened game stays as it is.
     const QDir folder(games_folder());
@@ -75,25 +76,25 @@ void Form2::ask_save()
     // Without the extension the Open dialog would never list the file.
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".sku");
-    Save_file(name);
+    Save_file(board, name);
 }
 
 // The clock keeps the reading it had when the player left the board: the time in the
 // menu and the dialog is not counted, and a paused clock stays paused.
-void Form2::Save_file(const QString &fileName)
+void Save_file(Form2 &board, const QString &fileName)
 {
     game_file::GameRecord game;
     for (int k = 0; k < 81; ++k) {
         game.solution[k] = game::solution[cell::rowOf(k)][cell::columnOf(k)];
-        game.codes[k] = cell_code(*Number[k]);
+        game.codes[k] = cell_code(*board.Number[k]);
     }
-    timerOff();
+    board.timerOff();
     const double now = platform::now();
-    game::start_time = now - game::paused_elapsed;
+    game_clock::hold(now);
     game.seconds = game_clock::reading(now);
     const bool inPlace = game_storage::writesInPlace(fileName);
     const QString why = game_storage::save(fileName, game);
-    timerOn();
+    board.timerOn();
     if (why.isEmpty()) {
         remember_folder(fileName);
         return;
@@ -106,24 +107,23 @@ void Form2::Save_file(const QString &fileName)
                   platform::OkCancel, QStringLiteral("Game not saved"));
 }
 
-void Form2::open_from_form2()
+void open_from_form2(Form2 &board)
 {
-    Form1 &start = form1();
-    start.hide();
-    start.Open_Click();
-    timerOn();
+    form1().hide();
+    Open_Click();
+    board.timerOn();
 }
 
 // The whole file is read and checked before anything changes, so a file that is not a
 // saved game leaves the game, the clock and the names as they were.
-void Form1::Open_Click()
+void Open_Click()
 {
     const QString path = platform::openFileName(QStringLiteral("Sudoku Files (*.SKU *.sku)"), games_folder());
     if (!path.isEmpty())
         open_game(path);
 }
 
-void Form1::open_game(const QString &path)
+void open_game(const QString &path)
 {
     const game_storage::Loaded loaded = game_storage::load(path);
     if (!loaded.game) {

@@ -1,13 +1,38 @@
+#include "commands/print.h"
+#include "engine/game_state.h"
 #include "windows/board_window.h"
 #include "windows/print_options.h"
+#include "windows/start_window.h"
 #include "windows/worksheet_page.h"
+#include <QLabel>
 
-// The board waits, disabled and still on screen, while the print options dialog is open.
-void Form2::PrintWorksheet_Click()
+void PrintWorksheet_Click(Form2 &board)
 {
-    pause_clock();
-    setEnabled(false);
+    board.pause_clock();
+    board.setEnabled(false);
+    game::print_puzzle = false;
+    game::print_solution = false;
     get_info().show();
     printable_page().setEnabled(true);
-    setVisible(true);
+    board.setVisible(true);
+}
+
+void Command1_Click(Get_info &options)
+{
+    if (options.Text1->text() == print_options::titlePlaceholder)
+        options.Text1->clear();
+    if (options.Text2->text() == print_options::numberPlaceholder)
+        options.Text2->clear();
+    game::print_title = options.Text1->text();
+    game::print_number = options.Text2->text();
+    game::print_puzzle = options.Label6->text() == "Yes";
+    game::print_solution = options.Label7->text() == "Yes";
+
+    Form2 &board = form2();
+    board.setEnabled(true);
+    board.setVisible(true);
+    options.close();
+    printable_page().Print_it();
+    if (Form1 *start = existingForm1())
+        start->hide();
 }

@@ -10,12 +10,15 @@ namespace platform {
 // paint then costs what any later one does.
 void paintAhead(QWidget &window);
 
-// Builds window W ahead of its first use, and draws it once, unless it exists.
+// Builds window W as a spare, and draws it once, unless one is in use or waiting.
 template <class W>
 void buildAhead()
 {
-    if (!existingWindow<W>())
-        paintAhead(window<W>());
+    auto &spare = spareSlot<W>();
+    if (!existingWindow<W>() && !spare) {
+        spare = new W;
+        paintAhead(*spare);
+    }
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/build_settings.h"
 #include "platform/cursor_blink.h"
+#include "shell/wiring.h"
 #include "windows/start_window.h"
 #include <QApplication>
 #include <QCommandLineParser>
@@ -71,6 +72,7 @@ int main(int argc, char *argv[])
     // start window behind the board must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::CursorBlink::install();
+    shell::wire_windows();
     form1().startUp(parser.positionalArguments().value(0));
     return app.exec();
 }

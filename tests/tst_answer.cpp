@@ -3,6 +3,7 @@
 #include "engine/game_state.h"
 #include "engine/generator.h"
 #include "engine/givens.h"
+#include "support/commands.h"
 #include "support/fakes.h"
 #include "support/grids.h"
 #include "support/worked_board.h"
@@ -146,13 +147,13 @@ void tst_Answer::judgesByTheClosestAnswer()
 
     if (command == "CHECK") {
         boxes->answers = {Answer::Ok, Answer::Yes};
-        board->check_but_Click();
+        check_but_Click(*board);
     } else if (command == "DONE") {
         boxes->fallback = Answer::No;
-        board->Done_but_Click();
+        Done_but_Click(*board);
     } else {
         boxes->answers = {Answer::Yes};
-        board->solve_but_Click();
+        solve_but_Click(*board);
     }
 
     QVERIFY(completesPuzzle(game::solution, made));
@@ -203,7 +204,7 @@ void tst_Answer::hintFillsTheClosestAnswersDigit()
     enter(*board, rows);
     random->script = [hinted](int, long draw) { return draw == hinted ? 0.505 : 0.499; };
 
-    board->hint_but_Click();
+    hint_but_Click(*board);
 
     QCOMPARE(board->Number[hinted]->text(), digit);
     QVERIFY(!board->Number[hinted]->isEnabled());
@@ -242,7 +243,7 @@ void tst_Answer::hintAfterAnyBoardKeepsTheRules()
         const int storedAgreements = agreements(*board, made);
         random->engine.seed(puzzle);
 
-        board->hint_but_Click();
+        hint_but_Click(*board);
 
         QVERIFY2(completesPuzzle(game::solution, made), qPrintable(QString("puzzle %1").arg(puzzle)));
         QVERIFY(agreements(*board, game::solution) >= storedAgreements);

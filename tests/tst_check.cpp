@@ -1,4 +1,5 @@
 #include "engine/game_state.h"
+#include "support/commands.h"
 #include "support/board_fixture.h"
 #include "support/fakes.h"
 #include "support/worked_board.h"
@@ -91,7 +92,7 @@ void tst_Check::completion()
 {
     QFETCH(QStringList, rows);
     QFETCH(bool, finishes);
-    judge::Board b = judge::read(*board);
+    judge::Board b = play::judged(play::read(*board));
     for (int k = 0; k < 81; ++k) {
         const QChar c = rows[cell::rowOf(k) - 1][cell::columnOf(k) - 1];
         b.text[k] = c == u'.' ? QString() : QString(c);
@@ -133,7 +134,7 @@ void tst_Check::checkReport()
     worked::enter(*board, wrong, blanks);
     boxes->fallback = Answer::No;
 
-    board->check_but_Click();
+    check_but_Click(*board);
 
     QCOMPARE(boxes->asked.size(), offer ? 2 : 1);
     QCOMPARE(boxes->asked[0].title, title);
@@ -160,7 +161,7 @@ void tst_Check::checkMarksWrongEntriesAfterCancel()
     const auto before = looks(*board);
     boxes->answers = {Answer::Cancel, Answer::Yes};
 
-    board->check_but_Click();
+    check_but_Click(*board);
 
     QCOMPARE(boxes->asked.size(), 2);
     for (int k = 0; k < 81; ++k) {
@@ -179,7 +180,7 @@ void tst_Check::checkDeclinedLeavesMarks()
     const auto before = looks(*board);
     boxes->answers = {Answer::Ok, Answer::No};
 
-    board->check_but_Click();
+    check_but_Click(*board);
 
     QCOMPARE(boxes->asked.size(), 2);
     QVERIFY(looks(*board) == before);
@@ -193,17 +194,17 @@ void tst_Check::markClearedOnlyByALaterMarking()
     const QList<int> open = worked::openCells(*board);
     const int first = open[open.size() - 2], second = open.last();
     boxes->fallback = Answer::Yes;
-    board->check_but_Click();
+    check_but_Click(*board);
     QCOMPARE(cell::backColor(*board->Number[first]), cell::Mistake);
 
     board->Number[first]->setText(worked::textAt(game::solution, first));
-    board->check_but_Click();
+    check_but_Click(*board);
     QCOMPARE(cell::backColor(*board->Number[first]), cell::White);
     QCOMPARE(cell::backColor(*board->Number[second]), cell::Mistake);
 
     board->Number[second]->setText(worked::textAt(game::solution, second));
     boxes->asked.clear();
-    board->check_but_Click();
+    check_but_Click(*board);
     QCOMPARE(boxes->asked.size(), 1);
     QCOMPARE(cell::backColor(*board->Number[second]), cell::Mistake);
 }
@@ -227,13 +228,15 @@ void tst_Check::checkRestoresCorrectedBlackCells()
         expected[k].back = cell::Black;
         expected[k].fore = cell::White;
     }
-    board->show_mistakes(table);
+    play::Board cells = play::read(*board);
+    play::show_mistakes(cells, table);
+    play::write(*board, cells);
     QVERIFY(looks(*board) == expected);
     QCOMPARE(cell::backColor(*board->Number[blank]), cell::White);
 
     board->Number[corrected]->setText(worked::textAt(game::solution, corrected));
     boxes->fallback = Answer::No;
-    board->check_but_Click();
+    check_but_Click(*board);
     QCOMPARE(lookOf(*board->Number[corrected]),
              (Look{worked::textAt(game::solution, corrected), cell::White, cell::Black, true}));
     QCOMPARE(cell::backColor(*board->Number[stillWrong]), cell::Black);
@@ -246,7 +249,7 @@ void tst_Check::checkAnotherCompletion()
 {
     worked::fill(*board, worked::grid(worked::alternative));
 
-    board->check_but_Click();
+    check_but_Click(*board);
 
     QCOMPARE(boxes->asked.size(), 1);
     QCOMPARE(boxes->asked[0].title, "The puzzle is correct.");
@@ -263,7 +266,7 @@ void tst_Check::hintFillsTheOnlyEmptyCell()
     const double start = game::start_time;
     game::hint_count = 4;
 
-    board->hint_but_Click();
+    hint_but_Click(*board);
 
     QVERIFY(looks(*board) == expected);
     QCOMPARE(game::hint_count, 5);
@@ -299,7 +302,7 @@ void tst_Check::hintTakesFirstEmptyCellDrawing50()
     auto expected = looks(*board);
     expected[hinted] = {worked::textAt(game::solution, hinted), cell::Given, cell::Black, false};
 
-    board->hint_but_Click();
+    hint_but_Click(*board);
 
     QVERIFY(looks(*board) == expected);
     QCOMPARE(random->drawsSinceReseed, draws);
@@ -312,7 +315,7 @@ void tst_Check::hintOnFullBoard()
     worked::enter(*board, 51, 0);
     const auto before = looks(*board);
 
-    board->hint_but_Click();
+    hint_but_Click(*board);
 
     QVERIFY(looks(*board) == before);
     QCOMPARE(game::hint_count, 1);
@@ -331,7 +334,7 @@ void tst_Check::solveConfirmed()
     boxes->answers = {Answer::Yes};
     clock->now += 125.4;
 
-    board->solve_but_Click();
+    solve_but_Click(*board);
 
     QCOMPARE(boxes->asked.size(), 1);
     QCOMPARE(boxes->asked[0].prompt, "Are you sure?");
@@ -362,7 +365,7 @@ void tst_Check::solveDeclined()
     boxes->answers = {Answer::No};
     clock->now += 125.4;
 
-    board->solve_but_Click();
+    solve_but_Click(*board);
 
     QVERIFY(looks(*board) == before);
     QVERIFY(game::clock_paused);

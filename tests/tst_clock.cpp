@@ -2,6 +2,7 @@
 #include "clock/game_clock.h"
 #include "engine/cell.h"
 #include "engine/game_state.h"
+#include "support/commands.h"
 #include "support/fakes.h"
 #include "support/grids.h"
 #include "windows/board_window.h"
@@ -185,7 +186,7 @@ void tst_Clock::quitDeclinedTwiceCountsTheTimeBetween()
 {
     Form2 &board = openBoard(36000.0);
     clock->now = 36020.0;
-    board.Exit_Click();
+    Exit_Click(board);
     QCOMPARE(game::paused_elapsed, 20.0);
     clock->now = 36050.0;
     QTest::mouseClick(board.quit_but, Qt::LeftButton);

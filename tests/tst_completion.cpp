@@ -1,5 +1,6 @@
 #include "engine/game_state.h"
 #include "platform/lazy_window.h"
+#include "support/commands.h"
 #include "support/board_fixture.h"
 #include "support/fakes.h"
 #include "support/worked_board.h"
@@ -158,7 +159,7 @@ void tst_Completion::doneOnUnfinishedBoard()
     game::hint_count = 3;
     clock->now += 300;
 
-    board->Done_but_Click();
+    Done_but_Click(*board);
 
     QCOMPARE(boxes->asked.size(), answers.size());
     QCOMPARE(boxes->asked[0].prompt, prompt);
@@ -190,7 +191,7 @@ void tst_Completion::completedBoardScores()
     };
     boxes->answers = {Answer::No, Answer::No};
 
-    board->Done_but_Click();
+    Done_but_Click(*board);
 
     QCOMPARE(boxes->asked.first().prompt, "You are a certifiable genius. You scored: 86 out of 100."
                                           + QString(QChar(13)) + "Would you like to play again?");
@@ -209,7 +210,7 @@ void tst_Completion::anotherCompletionFinishes()
     worked::fill(*board, alternative);
     boxes->answers = {Answer::No, Answer::No};
 
-    board->Done_but_Click();
+    Done_but_Click(*board);
 
     QCOMPARE(boxes->asked.first().title, solvedTitle);
     QCOMPARE(game::solution, alternative);
@@ -219,11 +220,11 @@ void tst_Completion::anotherCompletionFinishes()
 void tst_Completion::hintsHiddenMessage()
 {
     worked::fill(*board, game::solution);
-    board->hint_but_Click();
+    hint_but_Click(*board);
     QVERIFY(board->hint_but->isHidden());
     boxes->answers = {Answer::No, Answer::No};
 
-    board->Done_but_Click();
+    Done_but_Click(*board);
 
     QCOMPARE(boxes->asked.first().prompt, "Puzzle was solved using hints. Play again?");
     QCOMPARE(boxes->asked.first().title, solvedTitle);
@@ -245,7 +246,7 @@ void tst_Completion::animationIsPaintedPassByPass()
     };
     boxes->answers = {Answer::No, Answer::No};
 
-    board->Done_but_Click();
+    Done_but_Click(*board);
 
     QCOMPARE(random->drawsSinceReseed, 20L * 81);
     QVERIFY2(paintsBeforeAsked >= 20, qPrintable(QString::number(paintsBeforeAsked)));
@@ -277,7 +278,7 @@ void tst_Completion::afterCompletion()
     boxes->answers.assign(answers.begin(), answers.end());
     clock->now += 600;
 
-    board->Done_but_Click();
+    Done_but_Click(*board);
 
     QCOMPARE(boxes->asked.size(), answers.size());
     QCOMPARE(boxes->asked[0].title, solvedTitle);

@@ -15,6 +15,7 @@
 #include "windows/print_options.h"
 #include "windows/progress_window.h"
 #include "windows/start_window.h"
+#include "support/commands.h"
 #include "support/fakes.h"
 #include "support/grids.h"
 #include <QApplication>
@@ -232,7 +233,7 @@ void tst_Desktop::inputWhileMakingIsDropped()
         }
         return std::uniform_real_distribution<double>(0.0, 1.0)(random.engine);
     };
-    board.newpuzzle_but_Click();
+    newpuzzle_but_Click(board);
     if (!whileMaking)
         typeAndClick();
     QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 #include "assets/help_art.h"
 #include "engine/game_state.h"
 #include "platform/build_settings.h"
+#include "support/commands.h"
 #include "support/fake_links.h"
 #include "support/fakes.h"
 #include "windows/board_window.h"
@@ -215,7 +216,7 @@ void tst_Help::rulesFromTheBoardDisablesTheStartWindow()
 {
     Form1 &start = form1();
     Form2 &board = form2();
-    board.Rules_Click();
+    Rules_Click(board);
     QVERIFY(!start.isEnabled());
     QVERIFY(board.isEnabled());
 
@@ -229,7 +230,7 @@ void tst_Help::rulesFromTheStartWindowDisablesNothing()
 {
     Form1 &start = form1();
     Form2 &board = form2();
-    start.Rules_Click();
+    Rules_Click(start);
     QCOMPARE(openWindows(), QStringList{"rules"});
     QVERIFY(start.isEnabled());
     QVERIFY(board.isEnabled());
@@ -303,7 +304,7 @@ void tst_Help::navigation()
 
 void tst_Help::turningPagesKeepsOneTutorialPage()
 {
-    form1().Tutorial_Click();
+    Tutorial_Click();
     const QList<std::pair<QString, QString>> steps = {{"page1", "Forward"}, {"page2", "forward"},
                                                       {"page3", "back"},    {"page2", "back"},
                                                       {"page1", "Forward"}, {"page2", "forward"},
@@ -493,7 +494,7 @@ void tst_Help::aboutBoxCloses()
 {
     QFETCH(int, key);
     showWindow("history");
-    form1().About_Click();
+    About_Click();
     auto *about = platform::existingWindow<frmAbout>();
     QVERIFY(about);
     if (key)

@@ -4,6 +4,7 @@
 #include "engine/game_state.h"
 #include "savedgame/game_file.h"
 #include "savedgame/game_name.h"
+#include "support/commands.h"
 #include "support/fake_file_dialog.h"
 #include "support/fakes.h"
 #include "windows/board_window.h"
@@ -396,7 +397,7 @@ void tst_SaveOpen::hiddenBoardOffersNoDialog()
 {
     Form2 &board = form2();
     board.hide();
-    board.Save_Click();
+    Save_Click(board);
     QVERIFY(dialogs->asked.isEmpty());
     QCOMPARE(game::game_path, "my game");
 }
@@ -767,7 +768,7 @@ void tst_SaveOpen::openRejectsWhatIsNoGame()
     const Snapshot before = Snapshot::take(board);
 
     dialogs->answers = {path(name)};
-    board.open_from_form2();
+    open_from_form2(board);
 
     QCOMPARE(boxes->asked.size(), 1);
     QCOMPARE(boxes->asked[0].prompt,
@@ -785,7 +786,7 @@ void tst_SaveOpen::cancelledOpenFromTheBoard()
     Form2 &board = boardPlayedFor(77);
     board.pause_clock();
     const Snapshot before = Snapshot::take(board);
-    board.open_from_form2();
+    open_from_form2(board);
     QVERIFY(!start.isVisible());
     QVERIFY(Snapshot::take(board) == before);
     QVERIFY(boxes->asked.isEmpty());
@@ -811,7 +812,7 @@ void tst_SaveOpen::roundTrip()
     const Snapshot saved = Snapshot::take(board);
 
     clock->now += 100;
-    board.Restart_Click();
+    Restart_Click(board);
     setCell(board, 1, "5", cell::White);
     for (int n = 0; n < 2; ++n) {
         trigger(board.fileMenu, "&Open");

@@ -1,6 +1,7 @@
 #include "engine/cell.h"
 #include "engine/game_state.h"
 #include "platform/lazy_window.h"
+#include "support/commands.h"
 #include "support/fakes.h"
 #include "support/grids.h"
 #include "windows/board_window.h"
@@ -223,7 +224,7 @@ void tst_Startup::startWithABoardOpenLaysTheNewPuzzle()
     game::hint_count = 5;
     const game::Grid before = game::solution;
 
-    form1().Start_Click();
+    Start_Click(form1());
     QVERIFY(game::solution != before);
     QCOMPARE(game::hint_count, qint16(0));
     Form2 *board = existingForm2();
@@ -243,15 +244,15 @@ void tst_Startup::startWithABoardOpenLaysTheNewPuzzle()
 void tst_Startup::startShowsTheBoardBuiltDuringTheIntro()
 {
     form1().startUp();
-    QTRY_VERIFY(platform::existingWindow<Form2>() && platform::existingWindow<Form5>());
-    Form2 *ahead = platform::existingWindow<Form2>();
+    QTRY_VERIFY(platform::spareSlot<Form2>() && platform::spareSlot<Form5>());
+    Form2 *ahead = platform::spareSlot<Form2>();
     QVERIFY(!ahead->isVisible());
     QVERIFY(!existingForm2());
 
     emit players->last->errorOccurred();
     QVERIFY(form1().isVisible());
     QVERIFY(!existingForm2());
-    form1().Start_Click();
+    Start_Click(form1());
     QCOMPARE(existingForm2(), ahead);
     QVERIFY(ahead->isVisible());
     QVERIFY(!form5().isVisible());
@@ -275,7 +276,7 @@ void tst_Startup::exitClosesEverything()
     players->available = false;
     form1().startUp();
     // A puzzle made earlier leaves a hidden progress window and a board behind.
-    form1().Start_Click();
+    Start_Click(form1());
     form1().show();
     form1().setEnabled(true);
     QVERIFY(openWindows().contains("Form5"));
@@ -318,7 +319,7 @@ void tst_Startup::quitAnsweredYesClosesEverything()
 {
     players->available = false;
     form1().startUp();
-    form1().Start_Click();
+    Start_Click(form1());
     QVERIFY(!form1().isVisible());
     Form2 *board = existingForm2();
     board->activateWindow();

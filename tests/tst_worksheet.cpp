@@ -2,6 +2,7 @@
 // keeps each sheet as an image at 96 dots per inch (15 twips to the pixel).
 #include "engine/game_state.h"
 #include "platform/units.h"
+#include "support/commands.h"
 #include "support/fake_printer.h"
 #include "support/fakes.h"
 #include "support/grids.h"
@@ -133,7 +134,7 @@ void tst_worksheet::cleanup()
 
 Get_info &tst_worksheet::openDialog()
 {
-    form2().PrintWorksheet_Click();
+    PrintWorksheet_Click(form2());
     Get_info *dialog = existingGet_info();
     Q_ASSERT(dialog);
     return *dialog;
@@ -513,7 +514,7 @@ void tst_worksheet::pages()
     form2().Number[1]->setText(solutionDigit(1));
     form2().Number[2]->setText(solutionDigit(2) == "9" ? "1" : "9");
     const QStringList board = boardTexts();
-    form2().PrintWorksheet_Click();
+    PrintWorksheet_Click(form2());
     delete existingGet_info();
     const double pausedElapsed = game::paused_elapsed;
     game::print_puzzle = puzzle;

@@ -1,11 +1,12 @@
 #pragma once
-#include "engine/judge.h"
+#include "engine/play.h"
 
 class Form2;
 
-namespace judge {
+namespace play {
 
-// The board as the judge sees it: each cell's text, and which cells are locked.
+// The board window's cells as plain values, and back: write() changes only what differs.
 Board read(const Form2 &form);
+void write(Form2 &form, const Board &board);
 
-} // namespace judge
+} // namespace play

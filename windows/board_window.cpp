@@ -6,6 +6,7 @@
 #include "engine/givens.h"
 #include "platform/clock.h"
 #include "platform/lazy_window.h"
+#include "platform/menus.h"
 #include "platform/picture_box.h"
 #include "platform/screen_fit.h"
 #include "platform/units.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <cmath>
 
@@ -131,24 +133,20 @@ void BoardCell::mousePressEvent(QMouseEvent *event)
     emit clicked(index_);
 }
 
-// The board may be built ahead of its first use (platform::buildAhead); it is laid
-// out, and counts as open, from its first use on. Built ahead, it may lie below windows
-// shown since, so it is raised as a newly built window would be on top.
+// A board built ahead (platform::buildAhead) may lie below windows shown since, so a
+// board coming into use is raised as a newly built window would be on top.
 Form2 &form2()
 {
+    const bool fresh = !platform::existingWindow<Form2>();
     Form2 &board = platform::window<Form2>();
-    if (!board.loaded_) {
+    if (fresh) {
         board.load();
         board.raise();
     }
     return board;
 }
 
-Form2 *existingForm2()
-{
-    Form2 *board = platform::existingWindow<Form2>();
-    return board && board->loaded_ ? board : nullptr;
-}
+Form2 *existingForm2() { return platform::existingWindow<Form2>(); }
 
 Form2::Form2()
 {
@@ -181,14 +179,47 @@ void Form2::createCells(QWidget *surface)
     }
 }
 
-PictureButton *Form2::createButton(QWidget *surface, const char *word, int left, int top, int width, int height,
-                                   void (Form2::*command)())
+PictureButton *Form2::createButton(QWidget *surface, const char *word, int left, int top, int width, int height)
 {
     const QRect place = twipsRect(left, top, width, height);
     auto *button = new PictureButton(word, art::buttonWord(word, place.size()), surface);
     button->setGeometry(place);
-    connect(button, &PictureButton::clicked, this, command);
     return button;
+}
+
+QAction *Form2::addItem(QMenu *menu, const char *caption, const char *keys)
+{
+    QAction *action = menu->addAction(tr(caption));
+    action->setShortcut(QKeySequence(keys));
+    // A menu item chosen, also by its shortcut, takes the player away from the board
+    // before its command runs.
+    connect(action, &QAction::triggered, this, &Form2::menuOpened);
+    return action;
+}
+
+void Form2::createMenus()
+{
+    platform::useDesktopLook(menuBar());
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    Restart = addItem(fileMenu, "Restart", "Ctrl+G");
+    NewGame = addItem(fileMenu, "&New Game", "Ctrl+N");
+    Open = addItem(fileMenu, "&Open", "Ctrl+O");
+    Save = addItem(fileMenu, "&Save", "Ctrl+S");
+    PrintWorksheet = addItem(fileMenu, "Print Worksheet", "Ctrl+P");
+    Exit = addItem(fileMenu, "E&xit", "Ctrl+X");
+    helpMenu = menuBar()->addMenu(tr("&Help"));
+    Rules = addItem(helpMenu, "&Rules", "Ctrl+R");
+    Tutorial = addItem(helpMenu, "&Tutorial", "Ctrl+T");
+    History = addItem(helpMenu, "Sudoku &History", "Ctrl+H");
+    About = addItem(helpMenu, "&About", "Ctrl+A");
+    connect(fileMenu, &QMenu::aboutToShow, this, &Form2::menuOpened);
+    connect(helpMenu, &QMenu::aboutToShow, this, &Form2::menuOpened);
+}
+
+void Form2::menuOpened()
+{
+    if (!game::clock_paused)
+        pause_clock();
 }
 
 void Form2::createPanel(QWidget *surface)
@@ -217,17 +248,16 @@ void Form2::createPanel(QWidget *surface)
     menu_back->setGeometry(twipsRect(8880, 2880, 2055, 2895));
     menu_back->setPixmap(art::menuBack(menu_back->size()));
 
-    Done_but = createButton(surface, "DONE", 9120, 3240, 680, 180, &Form2::Done_but_Click);
-    hint_but = createButton(surface, "HINT", 9120, 3600, 570, 180, &Form2::hint_but_Click);
-    check_but = createButton(surface, "CHECK", 9120, 3960, 855, 180, &Form2::check_but_Click);
-    solve_but = createButton(surface, "SOLVE", 9120, 4320, 820, 200, &Form2::solve_but_Click);
-    newpuzzle_but = createButton(surface, "NEW PUZZLE", 9120, 4680, 1560, 200, &Form2::newpuzzle_but_Click);
-    quit_but = createButton(surface, "QUIT", 9120, 5040, 580, 180, &Form2::Exit_Click);
+    Done_but = createButton(surface, "DONE", 9120, 3240, 680, 180);
+    hint_but = createButton(surface, "HINT", 9120, 3600, 570, 180);
+    check_but = createButton(surface, "CHECK", 9120, 3960, 855, 180);
+    solve_but = createButton(surface, "SOLVE", 9120, 4320, 820, 200);
+    newpuzzle_but = createButton(surface, "NEW PUZZLE", 9120, 4680, 1560, 200);
+    quit_but = createButton(surface, "QUIT", 9120, 5040, 580, 180);
 }
 
 void Form2::load()
 {
-    loaded_ = true;
     timerOn();
     resetClock();
     Timelapse->clear();
@@ -256,7 +286,7 @@ void Form2::make_hints()
         c.setEnabled(false);
     }
     timerOn();
-    game::start_time = platform::now();
+    game_clock::start(platform::now());
 }
 
 void Form2::Number_Change(int index)
@@ -302,12 +332,20 @@ void Form2::showActionButtons()
     }
 }
 
+void Form2::hideActionButtons()
+{
+    for (PictureButton *b : {Done_but, hint_but, check_but, solve_but}) {
+        b->setEnabled(false);
+        b->hide();
+    }
+}
+
 void Form2::closeEvent(QCloseEvent *event)
 {
     // The title bar's close box asks like QUIT does; the program's own closing goes through.
     if (event->spontaneous()) {
         event->ignore();
-        Exit_Click();
+        emit closeRequested();
         return;
     }
     QMainWindow::closeEvent(event);

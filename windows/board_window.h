@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <array>
 
+class QAction;
 class QLabel;
 class QMenu;
 class PictureButton;
@@ -32,8 +33,9 @@ private:
     int index_;
 };
 
-// The board window: 81 cells, the clock and the picture buttons. Its members are
-// defined where the comment above each group says.
+// The board window: 81 cells, the clock and the picture buttons, and the File and
+// Help menus. It shows the game and keeps its clock's label; what the player asks of
+// its buttons and menu items reaches the commands through shell/'s wiring.
 class Form2 : public QMainWindow {
     Q_OBJECT
 public:
@@ -53,16 +55,26 @@ public:
     QTimer Timer1;
     QMenu *fileMenu = nullptr;
     QMenu *helpMenu = nullptr;
+    // The menu items. Each one, and each menu opened, pauses the clock first.
+    QAction *Restart = nullptr;
+    QAction *NewGame = nullptr;
+    QAction *Open = nullptr;
+    QAction *Save = nullptr;
+    QAction *PrintWorksheet = nullptr;
+    QAction *Exit = nullptr;
+    QAction *Rules = nullptr;
+    QAction *Tutorial = nullptr;
+    QAction *History = nullptr;
+    QAction *About = nullptr;
 
-    // Board set-up and entry: windows/board_window.cpp.
+    // A fresh board: every cell cleared, the givens laid, the clock from zero.
     void load();
     void make_hints();
-    void Number_Change(int index);
-    void Number_KeyPress(int index, int code);
-    void Number_Click(int index);
     void showActionButtons();
+    // SOLVE's end of play: only NEW PUZZLE and QUIT remain.
+    void hideActionButtons();
 
-    // The clock on this board: windows/board_window.cpp.
+    // The clock on this board; its rules are in clock/game_clock.
     void pause_clock();
     void resume_clock();
     void show_clock();
@@ -70,64 +82,27 @@ public:
     void timerOn();
     void timerOff();
     void Timer1_Timer();
+    // A mouse move over the board's own surface: the player is back at the board.
     void surfaceMouseMove();
 
-    // Restart, New Game and NEW PUZZLE: commands/new_game.cpp.
-    void Restart_Click();
-    void newpuzzle_but_Click();
-    void NewGame_Click();
-
-    // Check, hint and solve: commands/check_hint_solve.cpp. They and DONE first take
-    // the completion closest to the board as the solution (take_closest_answer).
-    void take_closest_answer();
-    void check_but_Click();
-    void hint_but_Click();
-    void solve_but_Click();
-    void Solve_it();
-    void solve_and_stop();
-    void show_mistakes(const std::array<std::array<QString, 10>, 10> &table);
-
-    // DONE and completion: commands/completion.cpp.
-    void Done_but_Click();
-    void finish_puzzle();
-    void compute_score();
-
-    // Saved games: commands/open_save.cpp.
-    void Save_Click();
-    void ask_save();
-    void Save_file(const QString &fileName);
-    void open_from_form2();
-
-    // Print Worksheet: commands/print.cpp.
-    void PrintWorksheet_Click();
-
-    // The Help menu: commands/help.cpp.
-    void Rules_Click();
-    void Tutorial_Click();
-    void History_Click();
-    void About_Click();
-
-    // QUIT and Exit: commands/closing.cpp.
-    void Exit_Click();
+signals:
+    // The title bar's close box: the program asks as QUIT does.
+    void closeRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The menu bar: shell/menus.cpp.
-    void createMenus();
-    void menuOpened();
-
-    // The rest: windows/board_window.cpp.
     void createCells(QWidget *surface);
     void createPanel(QWidget *surface);
-    PictureButton *createButton(QWidget *surface, const char *word, int left, int top, int width, int height,
-                                void (Form2::*command)());
+    void createMenus();
+    PictureButton *createButton(QWidget *surface, const char *word, int left, int top, int width, int height);
+    QAction *addItem(QMenu *menu, const char *caption, const char *keys);
+    void menuOpened();
+    void Number_Change(int index);
+    void Number_KeyPress(int index, int code);
+    void Number_Click(int index);
     void moveFocus(int index, int dRow, int dColumn);
-
-    bool loaded_ = false;
-    friend Form2 &form2();
-    friend Form2 *existingForm2();
 };
 
 // The board, laid out on first use.

@@ -5,7 +5,6 @@
 #include "platform/lazy_window.h"
 #include "platform/units.h"
 #include "platform/video_player.h"
-#include "windows/start_window.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -111,5 +110,5 @@ void Form6::closeIntro()
     if (MediaPlayer1)
         MediaPlayer1->stop();
     close();
-    form1().introEnded();
+    emit ended();
 }

@@ -5,7 +5,7 @@ class QLabel;
 namespace platform { class VideoPlayer; }
 
 // The intro window: it plays the title clip by itself and, when the clip ends or
-// cannot be played, hands over to the start window. A click, Escape, Space or
+// cannot be played, says so and closes. A click, Escape, Space or
 // Return skips the rest of the clip.
 class Form6 : public QWidget {
     Q_OBJECT
@@ -23,6 +23,8 @@ public:
     bool finished() const { return closing_; }
 
 signals:
+    // The clip has ended, failed or been skipped, and the window is closing.
+    void ended();
     // The window has been painted for the first time: what waited for the intro to
     // be on screen can be made now, while the clip plays.
     void firstPainted();

@@ -4,8 +4,6 @@
 #include "platform/lazy_window.h"
 #include "platform/units.h"
 #include "windows/board_window.h"
-#include "windows/start_window.h"
-#include "windows/worksheet_page.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
@@ -95,7 +93,7 @@ Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Command1 = new QPushButton("OK", this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(twipsRect(5520, 2520, 855, 495));
-    connect(Command1, &QPushButton::clicked, this, &Get_info::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &Get_info::accepted);
 
     Label8 = createLabel<QLabel>("Label8", "Click to change from Yes to No or back again.", 600, 3120, 4935, 375);
     Label4 = createLabel<QLabel>("Label4", "Shall I print the Puzzle?", 600, 3840, 3495, 375);
@@ -123,9 +121,6 @@ Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
         winId();
         windowHandle()->setTransientParent(board->windowHandle());
     }
-
-    game::print_puzzle = false;
-    game::print_solution = false;
 }
 
 QWidget *Get_info::createShape(const char *name, int left, int top, int width, int height)
@@ -173,26 +168,6 @@ void Get_info::Text2_Click()
 }
 
 void Get_info::Text2_Change() { Label3->setText(print_options::numberStatus(Text2->text().size())); }
-
-void Get_info::Command1_Click()
-{
-    if (Text1->text() == print_options::titlePlaceholder)
-        Text1->clear();
-    if (Text2->text() == print_options::numberPlaceholder)
-        Text2->clear();
-    game::print_title = Text1->text();
-    game::print_number = Text2->text();
-    game::print_puzzle = Label6->text() == "Yes";
-    game::print_solution = Label7->text() == "Yes";
-
-    Form2 &board = form2();
-    board.setEnabled(true);
-    board.setVisible(true);
-    close();
-    printable_page().Print_it();
-    if (Form1 *start = existingForm1())
-        start->hide();
-}
 
 // OK is the only way out: the window manager's close (Alt+F4) is refused.
 void Get_info::closeEvent(QCloseEvent *event)

@@ -47,7 +47,10 @@ public:
     void Text1_Click();
     void Text2_Click();
     void Text2_Change();
-    void Command1_Click();
+
+signals:
+    // OK: the answers are ready to be taken.
+    void accepted();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,6 +1,7 @@
 #include "windows/start_window.h"
 #include "assets/artwork.h"
 #include "platform/lazy_window.h"
+#include "platform/menus.h"
 #include "platform/paint_ahead.h"
 #include "platform/picture_box.h"
 #include "platform/screen_fit.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTimer>
 #include <utility>
 
@@ -40,13 +42,32 @@ Form1::Form1() : QMainWindow(nullptr, Qt::FramelessWindowHint)
     Picture->setGeometry(scene->rect());
     auto *start = new PictureButton("Start", QPixmap(), scene);
     start->setGeometry(startArea);
-    connect(start, &PictureButton::clicked, this, &Form1::Start_Click);
+    connect(start, &PictureButton::clicked, this, &Form1::startRequested);
     Start_mask = start;
 
     createMenus();
     adjustSize();
     setFixedSize(sizeHint());
     platform::centre_on_screen(*this);
+}
+
+void Form1::createMenus()
+{
+    const auto add = [](QMenu *menu, const char *caption, const char *keys) {
+        QAction *action = menu->addAction(tr(caption));
+        action->setShortcut(QKeySequence(keys));
+        return action;
+    };
+    platform::useDesktopLook(menuBar());
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    NewGame = add(fileMenu, "&New Game", "Ctrl+N");
+    Open = add(fileMenu, "&Open ", "Ctrl+O");
+    Exit = add(fileMenu, "E&xit", "Ctrl+X");
+    helpMenu = menuBar()->addMenu(tr("Help"));
+    Rules = add(helpMenu, "&Rules", "Ctrl+R");
+    Tutorial = add(helpMenu, "&Tutorial", "Ctrl+T");
+    History = add(helpMenu, "Sudoku &history", "Ctrl+H");
+    About = add(helpMenu, "&About", "");
 }
 
 // The start scene and the program's icon take a while to draw, so the intro goes on
@@ -77,7 +98,13 @@ void Form1::startUp(const QString &gameToOpen)
 {
     gameToOpen_ = gameToOpen;
     Form6 &intro = form6();
-    if (!intro.MediaPlayer1 || intro.finished() || intro.MediaPlayer1->position() == art::IntroSeconds) {
+    // A clip that failed while the intro was built has ended it already.
+    if (intro.finished()) {
+        introEnded();
+        return;
+    }
+    connect(&intro, &Form6::ended, this, &Form1::introEnded);
+    if (!intro.MediaPlayer1 || intro.MediaPlayer1->position() == art::IntroSeconds) {
         intro.closeIntro();
         return;
     }
@@ -94,7 +121,7 @@ void Form1::introEnded()
     show();
     setEnabled(true);
     if (!gameToOpen_.isEmpty())
-        open_game(std::exchange(gameToOpen_, QString()));
+        emit openRequested(std::exchange(gameToOpen_, QString()));
 }
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -102,7 +129,7 @@ void Form1::closeEvent(QCloseEvent *event)
     // Closing the window from the desktop (Alt+F4) is the same as File > Exit.
     if (event->spontaneous()) {
         event->ignore();
-        Exit_Click();
+        emit closeRequested();
         return;
     }
     QMainWindow::closeEvent(event);

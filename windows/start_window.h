@@ -1,11 +1,12 @@
 #pragma once
 #include <QMainWindow>
 
+class QAction;
 class QLabel;
 
 // The borderless start window: the start scene, whose "Start" lettering starts a
-// new puzzle, and the File and Help menus. Its members are defined where the
-// comment above each group says.
+// new puzzle, and the File and Help menus. What the player asks of them reaches the
+// commands through shell/'s wiring.
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -15,23 +16,24 @@ public:
     QWidget *Start_mask = nullptr;
     QMenu *fileMenu = nullptr;
     QMenu *helpMenu = nullptr;
+    QAction *NewGame = nullptr;
+    QAction *Open = nullptr;
+    QAction *Exit = nullptr;
+    QAction *Rules = nullptr;
+    QAction *Tutorial = nullptr;
+    QAction *History = nullptr;
+    QAction *About = nullptr;
 
-    // Start-up: windows/start_window.cpp.
+    // Start-up: the intro plays, then this window is shown and the game named on the
+    // command line, if any, is asked for.
     void startUp(const QString &gameToOpen = QString());
     void introEnded();
 
-    // Start and File > New Game: commands/new_game.cpp.
-    void Start_Click();
-    // File > Open: commands/open_save.cpp.
-    void Open_Click();
-    void open_game(const QString &path);
-    // File > Exit: commands/closing.cpp.
-    void Exit_Click();
-    // The Help menu: commands/help.cpp.
-    void Rules_Click();
-    void Tutorial_Click();
-    void History_Click();
-    void About_Click();
+signals:
+    void startRequested();
+    void openRequested(const QString &path);
+    // Closed from the desktop (Alt+F4): the same as File > Exit.
+    void closeRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,7 +41,6 @@ protected:
 
 private:
     void prepare();
-    // The menu bar: shell/menus.cpp.
     void createMenus();
     QString gameToOpen_;
 };

@@ -3,12 +3,14 @@
 #include "worked_board.h"
 #include "engine/game_state.h"
 #include "platform/lazy_window.h"
+#include "shell/wiring.h"
 #include "windows/board_window.h"
 #include "windows/progress_window.h"
 #include "windows/start_window.h"
 
-// Where the check and completion tests start: the doubles in place, the worked grid
-// as the solution, no hints taken, and a fresh board laid from it. Call setUp() from
+// Where the check and completion tests start: the doubles in place and the windows
+// wired, the game state at its start with the worked grid as the solution, and a
+// fresh board laid from it. Call setUp() from
 // init() and tearDown() from cleanup().
 struct BoardFixture {
     Form2 *board = nullptr;
@@ -21,8 +23,9 @@ struct BoardFixture {
         boxes = &fakes::MessageBoxes::install();
         clock = &fakes::Clock::install(36000.0);
         random = &fakes::Random::install();
+        shell::wire_windows();
+        game::reset();
         game::solution = worked::grid(worked::rows);
-        game::hint_count = 0;
         board = &form2();
     }
 

@@ -2,6 +2,7 @@
 #include "fake_file_dialog.h"
 #include "fake_links.h"
 #include "fake_printer.h"
+#include "shell/wiring.h"
 #include <QWidget>
 
 namespace fakes {
@@ -58,6 +59,7 @@ platform::VideoPlayer *VideoPlayers::create(QWidget *parent)
 
 void installAll()
 {
+    shell::wire_windows();
     MessageBoxes::install();
     Clock::install();
     Random::install();

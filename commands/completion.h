@@ -1,0 +1,12 @@
+#pragma once
+
+class Form2;
+
+// DONE: a full board that follows the rules finishes the puzzle, also when it differs
+// from the grid the puzzle was made from; any other board gets a report and the offer
+// to solve it or to start a new puzzle.
+void Done_but_Click(Form2 &board);
+// The colour animation, the score, and what next.
+void finish_puzzle(Form2 &board);
+// Rates the solution and scores the time and hints.
+void compute_score();

@@ -1,0 +1,85 @@
+#include "shell/wiring.h"
+#include "commands/check_hint_solve.h"
+#include "commands/closing.h"
+#include "commands/completion.h"
+#include "commands/help.h"
+#include "commands/new_game.h"
+#include "commands/open_save.h"
+#include "commands/print.h"
+#include "platform/lazy_window.h"
+#include "windows/board_window.h"
+#include "windows/picture_button.h"
+#include "windows/print_options.h"
+#include "windows/start_window.h"
+#include <QAction>
+
+// Every wire between a window and the commands. A window's own reactions (the board
+// pausing its clock when a menu is opened) are connected when it is built, so they
+// run before the command.
+namespace shell {
+
+namespace {
+
+// Runs command(window) on the signal, for as long as the window lives.
+template <class W, class Sender, class Signal>
+void wire(W &window, Sender *sender, Signal signal, void (*command)(W &))
+{
+    QObject::connect(sender, signal, &window, [&window, command] { command(window); });
+}
+
+template <class W, class Sender, class Signal>
+void wire(W &window, Sender *sender, Signal signal, void (*command)())
+{
+    QObject::connect(sender, signal, &window, command);
+}
+
+void wire_start(Form1 &start)
+{
+    wire(start, &start, &Form1::startRequested, &Start_Click);
+    wire(start, start.NewGame, &QAction::triggered, &Start_Click);
+    wire(start, start.Open, &QAction::triggered, &Open_Click);
+    wire(start, start.Exit, &QAction::triggered, &Exit_Click);
+    wire(start, &start, &Form1::closeRequested, &Exit_Click);
+    wire(start, start.Rules, &QAction::triggered, &Rules_Click);
+    wire(start, start.Tutorial, &QAction::triggered, &Tutorial_Click);
+    wire(start, start.History, &QAction::triggered, &History_Click);
+    wire(start, start.About, &QAction::triggered, &About_Click);
+    QObject::connect(&start, &Form1::openRequested, &start, &open_game);
+}
+
+void wire_board(Form2 &board)
+{
+    wire(board, board.Done_but, &PictureButton::clicked, &Done_but_Click);
+    wire(board, board.hint_but, &PictureButton::clicked, &hint_but_Click);
+    wire(board, board.check_but, &PictureButton::clicked, &check_but_Click);
+    wire(board, board.solve_but, &PictureButton::clicked, &solve_but_Click);
+    wire(board, board.newpuzzle_but, &PictureButton::clicked, &newpuzzle_but_Click);
+    wire(board, board.quit_but, &PictureButton::clicked, &Exit_Click);
+    wire(board, &board, &Form2::closeRequested, &Exit_Click);
+    wire(board, board.Restart, &QAction::triggered, &Restart_Click);
+    wire(board, board.NewGame, &QAction::triggered, &NewGame_Click);
+    wire(board, board.Open, &QAction::triggered, &open_from_form2);
+    wire(board, board.Save, &QAction::triggered, &Save_Click);
+    wire(board, board.PrintWorksheet, &QAction::triggered, &PrintWorksheet_Click);
+    wire(board, board.Exit, &QAction::triggered, &Exit_Click);
+    wire(board, board.Rules, &QAction::triggered, &Rules_Click);
+    wire(board, board.Tutorial, &QAction::triggered, &Tutorial_Click);
+    wire(board, board.History, &QAction::triggered, &History_Click);
+    wire(board, board.About, &QAction::triggered, &About_Click);
+}
+
+void wire_print_options(Get_info &options)
+{
+    wire(options, &options, &Get_info::accepted, &Command1_Click);
+}
+
+} // namespace
+
+void wire_windows()
+{
+    platform::onCreation<Form1>(&wire_start);
+    platform::onCreation<Form2>(&wire_board);
+    platform::onCreation<Get_info>(&wire_print_options);
+}
+
+} // namespace shell
