@@ -15,7 +15,7 @@
 #
 # The machine may be shared: the rounds interleave the two programs so that both see
 # the same load, and the ratios are the figures to compare between runs.
-# Needs a Release build dir (made here if missing), xvfb-run, xdotool and the xcb
+# Needs a Release build dir (made here if missing), Xvfb, xdotool and the xcb
 # development headers for the small timing helper.
 set -euo pipefail
 
@@ -83,7 +83,7 @@ awk -F': ' '
 echo
 echo "Under Xvfb, $rounds interleaved rounds (the game plays its intro clip each time); medians"
 mkdir -m 700 "$work/runtime"
-xvfb-run -a -s "-screen 0 1280x1024x24 -br" env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+"$root/scripts/with_xvfb.sh" -screen 0 1280x1024x24 -br -- env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
     "$helper" "$game" "$build/scripts/hello_window" "$rounds" "$idle" "$puzzles" \
     >"$work/runs.txt" 2>"$work/runs.err" || {
     # The figures measured before the failure are still printed.

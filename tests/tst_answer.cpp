@@ -97,8 +97,8 @@ void tst_Answer::init()
     boxes = &fakes::MessageBoxes::install();
     fakes::Clock::install(36000.0);
     random = &fakes::Random::install();
+    game::reset();
     game::solution = worked::grid(worked::rows);
-    game::hint_count = 0;
     board = &form2();
 }
 

@@ -103,10 +103,6 @@ void tst_Board::init()
     fakes::installAll();
     clock = &fakes::Clock::install(1000.0);
     game::solution = grids::known();
-    game::hint_count = 0;
-    game::elapsed_base = 0;
-    game::game_name.clear();
-    game::game_path.clear();
 }
 
 void tst_Board::cleanup()

@@ -67,7 +67,6 @@ void tst_Clock::init()
     boxes = &fakes::MessageBoxes::install();
     boxes->fallback = platform::Answer::No;
     game::solution = grids::known();
-    game::hint_count = 0;
 }
 
 void tst_Clock::cleanup()

@@ -250,12 +250,6 @@ void tst_SaveOpen::init()
     boxes = &fakes::MessageBoxes::install();
     dialogs = &fakes::FileDialogs::install();
     game::solution = grid();
-    game::start_time = game::paused_elapsed = 0;
-    game::elapsed_base = 0;
-    game::clock_paused = false;
-    game::hint_count = 0;
-    game::game_name.clear();
-    game::game_path.clear();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     home = std::make_unique<QTemporaryDir>();

@@ -8,6 +8,7 @@ read FILE PID  waits for the running game (process PID) to show that game, then
                through AT-SPI.
 """
 import sys
+import subprocess
 import time
 
 ROWS = ["123456789", "456789123", "789123456", "231564897", "564897231",
@@ -64,6 +65,22 @@ def fail(message):
     sys.exit(1)
 
 
+INTRO_WIDTH = 4755 // 15  # pixels
+
+
+def skip_intro():
+    """Clicks the intro window if it is on screen; returns whether it did."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Sudoku Tessaro$"],
+                           capture_output=True, text=True).stdout.split()
+    for window in found:
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                                  capture_output=True, text=True).stdout
+        if "WIDTH=%d\n" % INTRO_WIDTH in geometry:
+            subprocess.run(["xdotool", "mousemove", "--window", window, "50", "50", "click", "1"])
+            return True
+    return False
+
+
 def read(_path, pid):
     import os
     import gi
@@ -112,12 +129,15 @@ def read(_path, pid):
                     buttons[name] = node
         return cells, buttons
 
-    # The intro plays first (about 12 s); then the game named on the command line opens.
+    # The intro plays first; it is clicked away, and then the game named on the command
+    # line opens.
     deadline = time.time() + 90
     cells, buttons = {}, {}
+    skipped = False
     while time.time() < deadline:
         if not os.path.exists("/proc/%s" % pid):
             fail("the game ended before its board was read")
+        skipped = skipped or skip_intro()
         cells, buttons = board_parts()
         if len(cells) == 81 and len(buttons) == 6:
             break

@@ -1,9 +1,11 @@
 #include "driver.h"
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMap>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTest>
 
 namespace e2e {
 
@@ -68,6 +70,22 @@ QMargins frameExtents(const Window &window)
 QRect outerPlace(const Window &window) { return window.place.marginsAdded(frameExtents(window)); }
 
 QRect screenRect() { return QGuiApplication::primaryScreen()->geometry(); }
+
+std::optional<Window> startWindow()
+{
+    bool skipped = false;
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        if (std::optional<Window> start = window("Sudoku Tessaro", StartWidth))
+            return start;
+        if (std::optional<Window> intro = window("Sudoku Tessaro", IntroWidth); intro && !skipped) {
+            click(intro->place.center());
+            skipped = true;
+        }
+        QTest::qWait(50);
+    }
+    return std::nullopt;
+}
 
 WindowManager::WindowManager()
 {

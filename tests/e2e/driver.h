@@ -20,6 +20,7 @@ constexpr int StartWidth = twips(7785);
 constexpr int StartHeight = twips(5400);
 constexpr int BoardWidth = twips(11880);
 constexpr int BoardHeight = twips(8250);
+constexpr int IntroWidth = twips(4755);
 
 // The scale factor the game is run with (QT_SCALE_FACTOR): screen pixels per game pixel.
 void setScale(double factor);
@@ -42,6 +43,9 @@ QMargins frameExtents(const Window &window);
 // The window's place with its frame.
 QRect outerPlace(const Window &window);
 QRect screenRect();
+// The start window once the intro is over: the intro is clicked away as soon as it is
+// on screen, as a player in a hurry does, so that a test does not wait out its clip.
+std::optional<Window> startWindow();
 bool anyGameWindowShown();
 
 void click(QPoint onScreen);

@@ -59,8 +59,8 @@ void tst_E2eDesktop::windowsFitASmallScaledScreen()
     game.start(TESSARO_BINARY, {});
     QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
 
-    std::optional<Window> start;
-    QTRY_VERIFY_WITH_TIMEOUT((start = window("Sudoku Tessaro", StartWidth)).has_value(), 60000);
+    const std::optional<Window> start = startWindow();
+    QVERIFY(start.has_value());
     verifyOnScreen(*start, true);
 
     // The rules page is the tallest window: its Return label closes it.
@@ -95,6 +95,7 @@ void tst_E2eDesktop::windowsFitASmallScaledScreen()
     std::optional<Window> board;
     QTRY_VERIFY_WITH_TIMEOUT((board = window("Sudoku Tessaro", BoardWidth)).has_value(), 30000);
     verifyOnScreen(*board, true);
+    QVERIFY(!window("Sudoku Tessaro", StartWidth));
     QTRY_COMPARE_WITH_TIMEOUT(boardPicture(*board), patternPicture(), 10000);
     click(board->at(9120 + 340, 3240 + 90, BoardHeight)); // DONE on a board with blanks
     std::optional<Window> box;
@@ -113,6 +114,7 @@ void tst_E2eDesktop::windowsFitASmallScaledScreen()
     QTRY_VERIFY_WITH_TIMEOUT(window("Quit").has_value(), 10000);
     key("Return");
     QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
 }
 

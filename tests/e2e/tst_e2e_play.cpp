@@ -81,11 +81,12 @@ void tst_E2ePlay::quitWithYes(const Window &board)
 void tst_E2ePlay::playSaveAndReopen()
 {
     launch({});
-    // The intro plays its clip, then hands over to the start window.
-    std::optional<Window> start;
-    QTRY_VERIFY_WITH_TIMEOUT((start = window("Sudoku Tessaro", StartWidth)).has_value(), 60000);
+    const std::optional<Window> start = startWindow();
+    QVERIFY(start.has_value());
+    QVERIFY(start->place.height() >= StartHeight);
     click(start->at(3000 + 2775 / 2, 2160 + 1095 / 2, StartHeight));
     const Window board = waitForBoard();
+    QVERIFY(!window("Sudoku Tessaro", StartWidth));
     QTRY_COMPARE_WITH_TIMEOUT(boardPicture(board), patternPicture(), 10000);
 
     // Row 1 has six open cells; a 5 in each is wrong in at least five of them.
@@ -155,6 +156,7 @@ void tst_E2ePlay::playSaveAndReopen()
 
     // The saved game on the command line: after the intro, the same board.
     launch({saved});
+    QVERIFY(startWindow().has_value());
     const Window reopened = waitForBoard();
     QTRY_COMPARE_WITH_TIMEOUT(boardPicture(reopened), marked, 20000);
     quitWithYes(reopened);

@@ -2,6 +2,7 @@
 #include "fake_file_dialog.h"
 #include "fake_links.h"
 #include "fake_printer.h"
+#include "engine/game_state.h"
 #include "shell/wiring.h"
 #include <QWidget>
 
@@ -59,6 +60,7 @@ platform::VideoPlayer *VideoPlayers::create(QWidget *parent)
 
 void installAll()
 {
+    game::reset();
     shell::wire_windows();
     MessageBoxes::install();
     Clock::install();

@@ -100,7 +100,8 @@ public:
 };
 
 // All of the above, and the file dialogs, printer and links of fake_*.h, at once, as a
-// test's init() wants them; and the windows wired to the commands, as the game does.
+// test's init() wants them; the game state back at its start, and the windows wired
+// to the commands, as the game does.
 void installAll();
 
 } // namespace fakes
