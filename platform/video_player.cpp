@@ -1,4 +1,5 @@
 #include "platform/video_player.h"
+#include "platform/avi_clip.h"
 #include "platform/memory.h"
 #include <QElapsedTimer>
 #include <QFile>
@@ -6,60 +7,37 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
-#include <QtEndian>
 #include <algorithm>
+#include <fcntl.h>
 #include <functional>
+#include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
-#include <vector>
 #include <vpx/vp8dx.h>
 #include <vpx/vpx_decoder.h>
 
 namespace platform {
 namespace {
 
-// The frames of a VP8 clip in an AVI file, in order, and its frame rate. The clip
-// is read whole: the intro's is a few hundred kilobytes.
-struct AviClip {
-    QByteArray data;
-    std::vector<std::pair<qsizetype, qsizetype>> frames; // offset and size of each frame in data
-    quint32 rate = 0, scale = 0;                         // frames per second = rate / scale
-
-    bool read(const QString &file)
-    {
-        QFile in(file);
-        if (!in.open(QIODevice::ReadOnly))
-            return false;
-        data = in.readAll();
-        if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "AVI ")
-            return false;
-        walk(12, data.size());
-        return rate > 0 && scale > 0 && !frames.empty();
+// The bytes of the clip in `file`, when it is a regular file no larger than any clip
+// can be. A FIFO, a device or a folder is refused before a byte is read, and opening
+// never waits for a FIFO's writer.
+std::optional<QByteArray> readClipFile(const QString &file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat info {};
+    QFile in;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || quint64(info.st_size) > avi_clip::max_bytes
+        || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
     }
-
-private:
-    quint32 u32(qsizetype at) const { return qFromLittleEndian<quint32>(data.constData() + at); }
-
-    // Chunks between from and to: lists are entered; the stream header gives the
-    // rate, and the first stream's compressed frames ("00dc") are the clip.
-    void walk(qsizetype from, qsizetype to)
-    {
-        for (qsizetype at = from; at + 8 <= to;) {
-            const QByteArrayView id(data.constData() + at, 4);
-            const qsizetype size = u32(at + 4);
-            const qsizetype body = at + 8;
-            if (body + size > to)
-                return;
-            if (id == "LIST" && size >= 4)
-                walk(body + 4, body + size);
-            else if (id == "strh" && size >= 28 && QByteArrayView(data.constData() + body, 4) == "vids") {
-                scale = u32(body + 20);
-                rate = u32(body + 24);
-            } else if (id == "00dc")
-                frames.emplace_back(body, size);
-            at = body + size + (size & 1);
-        }
-    }
-};
+    return in.read(info.st_size);
+}
 
 // BT.601 studio-range YUV 4:2:0, as VP8 stores it, to RGB.
 QImage toImage(const vpx_image_t &frame)
@@ -156,11 +134,16 @@ public:
 private:
     enum Status { Playing = 0, Ended = 1, Unplayable = 2 };
 
+    // Any fault in the clip makes it unplayable before the decoder is started.
     void open(const QString &file)
     {
-        if (!clip_.read(file) || vpx_codec_dec_init(&codec_, vpx_codec_vp8_dx(), nullptr, 0) != VPX_CODEC_OK) {
-            finish(Unplayable);
-            emit errorOccurred();
+        if (std::optional<QByteArray> bytes = readClipFile(file)) {
+            data_ = std::move(*bytes);
+            if (std::optional<avi_clip::Clip> clip = avi_clip::read(std::string_view(data_.constData(), data_.size())))
+                clip_ = std::move(*clip);
+        }
+        if (clip_.frames.empty() || vpx_codec_dec_init(&codec_, vpx_codec_vp8_dx(), nullptr, 0) != VPX_CODEC_OK) {
+            fail();
             return;
         }
         decoding_ = true;
@@ -169,34 +152,36 @@ private:
         showDueFrames();
     }
 
-    qint64 dueMs(std::size_t frame) const { return qint64(frame) * 1000 * clip_.scale / clip_.rate; }
-
     void showDueFrames()
     {
         const qint64 elapsed = clock_.elapsed();
         vpx_image_t *latest = nullptr;
-        while (next_ < clip_.frames.size() && dueMs(next_) <= elapsed) {
+        while (next_ < clip_.frames.size() && clip_.dueMs(next_) <= elapsed) {
             const auto [offset, size] = clip_.frames[next_++];
-            const auto *bytes = reinterpret_cast<const uint8_t *>(clip_.data.constData() + offset);
+            const auto *bytes = reinterpret_cast<const uint8_t *>(data_.constData() + offset);
             if (size > 0 && vpx_codec_decode(&codec_, bytes, unsigned(size), nullptr, 0) != VPX_CODEC_OK) {
-                finish(Unplayable);
-                emit errorOccurred();
+                fail();
                 return;
             }
             vpx_codec_iter_t iter = nullptr;
-            while (vpx_image_t *decoded = vpx_codec_get_frame(&codec_, &iter))
+            while (vpx_image_t *decoded = vpx_codec_get_frame(&codec_, &iter)) {
+                if (int(decoded->d_w) != clip_.width || int(decoded->d_h) != clip_.height) {
+                    fail();
+                    return;
+                }
                 latest = decoded;
-            positionMs_ = dueMs(next_ - 1);
+            }
+            positionMs_ = clip_.dueMs(next_ - 1);
         }
         if (latest)
             surface_->show(toImage(*latest));
         if (next_ < clip_.frames.size()) {
-            tick_.start(int(std::max<qint64>(0, dueMs(next_) - elapsed)));
+            tick_.start(int(std::max<qint64>(0, clip_.dueMs(next_) - elapsed)));
             emit positionChanged();
             return;
         }
         // The last frame stays up for its whole period; then the clip has ended.
-        const qint64 end = dueMs(clip_.frames.size());
+        const qint64 end = clip_.dueMs(clip_.frames.size());
         if (elapsed < end) {
             tick_.start(int(end - elapsed));
             emit positionChanged();
@@ -214,19 +199,27 @@ private:
         release();
     }
 
+    void fail()
+    {
+        finish(Unplayable);
+        emit errorOccurred();
+    }
+
     void release()
     {
-        if (!decoding_ && clip_.data.isEmpty())
+        if (!decoding_ && data_.isEmpty())
             return;
         if (decoding_)
             vpx_codec_destroy(&codec_);
         decoding_ = false;
-        clip_ = AviClip();
+        data_ = QByteArray();
+        clip_ = avi_clip::Clip();
         releaseFreedMemorySoon();
     }
 
     VideoSurface *surface_;
-    AviClip clip_;
+    QByteArray data_;
+    avi_clip::Clip clip_;
     vpx_codec_ctx_t codec_{};
     bool decoding_ = false;
     std::size_t next_ = 0;

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Builds the game file reader's fuzz target with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) and runs it for a bounded time from the committed seeds.
-# Any crash, leak or undefined behaviour fails the run and leaves the input in WORK_DIR.
-# Usage: run_fuzzer.sh SOURCE_DIR WORK_DIR [SECONDS]
+# Builds one reader's fuzz target with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) and runs it for a bounded time from its committed seeds
+# in tests/fuzz/corpus/NAME. Any crash, leak or undefined behaviour fails the run and
+# leaves the input in WORK_DIR/NAME.
+# Usage: run_fuzzer.sh SOURCE_DIR WORK_DIR NAME SECONDS READER_SOURCE...
+#   builds tests/fuzz/fuzz_NAME.cpp with the reader's sources (relative to SOURCE_DIR).
 set -euo pipefail
 src=$1
-work=$2
-seconds=${3:-60}
+work=$2/$3
+name=$3
+seconds=$4
+shift 4
 mkdir -p "$work/corpus"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$src" "$src/tests/fuzz/fuzz_game_file.cpp" "$src/savedgame/game_file.cpp" -o "$work/fuzz_game_file"
+  -I"$src" "$src/tests/fuzz/fuzz_$name.cpp" "${@/#/$src/}" -o "$work/fuzz_$name"
 # New inputs go to the work corpus; the committed seeds are only read.
-"$work/fuzz_game_file" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/" \
-  "$work/corpus" "$src/tests/fuzz/corpus"
+"$work/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/" \
+  "$work/corpus" "$src/tests/fuzz/corpus/$name"
