@@ -9,6 +9,10 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 #include <cups/cups.h>
@@ -67,11 +71,15 @@ const char *const messageTitle = "Print Worksheet";
 struct Cups {
     decltype(&::httpConnect2) httpConnect2;
     decltype(&::httpClose) httpClose;
+    decltype(&::httpSetTimeout) httpSetTimeout;
     decltype(&::cupsServer) cupsServer;
     decltype(&::ippPort) ippPort;
     decltype(&::cupsEncryption) cupsEncryption;
+    decltype(&::cupsSetPasswordCB2) cupsSetPasswordCB2;
+    decltype(&::cupsLastError) cupsLastError;
     decltype(&::cupsLastErrorString) cupsLastErrorString;
     decltype(&::cupsGetNamedDest) cupsGetNamedDest;
+    decltype(&::cupsGetOption) cupsGetOption;
     decltype(&::cupsFreeDests) cupsFreeDests;
     decltype(&::cupsCreateJob) cupsCreateJob;
     decltype(&::cupsCancelJob2) cupsCancelJob2;
@@ -97,11 +105,15 @@ const Cups *cups()
         Cups c{};
         bind(c.httpConnect2, "httpConnect2");
         bind(c.httpClose, "httpClose");
+        bind(c.httpSetTimeout, "httpSetTimeout");
         bind(c.cupsServer, "cupsServer");
         bind(c.ippPort, "ippPort");
         bind(c.cupsEncryption, "cupsEncryption");
+        bind(c.cupsSetPasswordCB2, "cupsSetPasswordCB2");
+        bind(c.cupsLastError, "cupsLastError");
         bind(c.cupsLastErrorString, "cupsLastErrorString");
         bind(c.cupsGetNamedDest, "cupsGetNamedDest");
+        bind(c.cupsGetOption, "cupsGetOption");
         bind(c.cupsFreeDests, "cupsFreeDests");
         bind(c.cupsCreateJob, "cupsCreateJob");
         bind(c.cupsCancelJob2, "cupsCancelJob2");
@@ -113,53 +125,131 @@ const Cups *cups()
     return loaded ? &*loaded : nullptr;
 }
 
-// Why a job did not print, as CUPS put it, without its closing full stop.
-QString cupsReason(const Cups &cups)
+// A sheet drawn for the printer.
+struct Page {
+    QString name;
+    QByteArray pdf;
+};
+
+// How a worksheet fared with CUPS.
+struct Outcome {
+    enum Kind { Printed, NoLibrary, Unreachable, Silent, NoPrinter, Refused };
+    Kind kind = Printed;
+    QString server;   // the print server: its socket, or its host and port
+    QString printer;  // the printer's queue, once the server has named one
+    QString reason;   // the words of CUPS or of the system, in the system's language
+    int accepted = 0; // the sheets that CUPS took before anything went wrong
+    bool paused = false;
+};
+
+// The player is never asked for a password from a thread without a window: a server
+// that wants one refuses the job instead.
+const char *noPassword(const char *, http_t *, const char *, const char *, void *) { return nullptr; }
+
+// Called by CUPS when the server has been silent for answerSeconds: that ends the wait.
+int silence(http_t *, void *silent)
 {
-    QString reason = QString::fromUtf8(cups.cupsLastErrorString());
-    if (reason.endsWith('.'))
-        reason.chop(1);
-    return reason;
+    *static_cast<bool *>(silent) = true;
+    return 0;
 }
 
-// Hands the PDF to the default printer as one job. Returns what went wrong, for the
-// start of the player's message, or an empty string once CUPS has accepted the job.
-QString submit(const QByteArray &pdf, const QString &title)
+// Hands the pages to the default printer, one job each, in order, stopping at the first
+// that is not accepted. Runs on a thread of its own: CUPS keeps its settings and last
+// error for each thread, so the server is read anew for every worksheet.
+Outcome submit(const QList<Page> &pages)
 {
+    Outcome out;
     const Cups *lib = cups();
-    if (!lib)
-        return QString("No printer could be reached (the printing library %1 could not be loaded)").arg(cupsLibrary);
-    // A connection of our own for each sheet: nothing is left over from a server that
-    // has gone away since the last one.
+    if (!lib) {
+        out.kind = Outcome::NoLibrary;
+        return out;
+    }
+    lib->cupsSetPasswordCB2(noPassword, nullptr);
+    out.server = QString::fromUtf8(lib->cupsServer());
+    if (!out.server.startsWith('/'))
+        out.server += ':' + QString::number(lib->ippPort());
+    bool silent = false;
+    const auto failed = [&](Outcome::Kind kind) {
+        out.kind = silent ? Outcome::Silent : kind;
+        out.reason = QString::fromUtf8(lib->cupsLastErrorString());
+        return out;
+    };
     using Http = std::unique_ptr<http_t, decltype(&httpClose)>;
-    const Http http(
-        lib->httpConnect2(lib->cupsServer(), lib->ippPort(), nullptr, AF_UNSPEC, lib->cupsEncryption(), 1, 30000, nullptr),
-        lib->httpClose);
+    const Http http(lib->httpConnect2(lib->cupsServer(), lib->ippPort(), nullptr, AF_UNSPEC, lib->cupsEncryption(), 1,
+                                      answerSeconds * 1000, nullptr),
+                    lib->httpClose);
     if (!http)
-        return "No printer could be reached (" + cupsReason(*lib) + ")";
+        return failed(Outcome::Unreachable);
+    lib->httpSetTimeout(http.get(), answerSeconds, silence, &silent);
+
     const auto freeDest = [lib](cups_dest_t *d) { lib->cupsFreeDests(1, d); };
     using Dest = std::unique_ptr<cups_dest_t, decltype(freeDest)>;
     const Dest dest(lib->cupsGetNamedDest(http.get(), nullptr, nullptr), freeDest);
-    if (!dest)
-        return "No printer is set up";
+    if (!dest) {
+        const ipp_status_t status = lib->cupsLastError();
+        return failed(status == IPP_STATUS_ERROR_NOT_FOUND ? Outcome::NoPrinter
+                      : status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
+                          ? Outcome::Unreachable
+                          : Outcome::Refused);
+    }
+    out.printer = QString::fromUtf8(dest->name);
+    // A stopped queue takes jobs and holds them until it is resumed.
+    const char *state = lib->cupsGetOption("printer-state", dest->num_options, dest->options);
+    out.paused = state && QByteArray(state).toInt() == IPP_PSTATE_STOPPED;
 
-    const QString printer = QString::fromUtf8(dest->name);
-    const QByteArray name = title.toUtf8();
-    const int job = lib->cupsCreateJob(http.get(), dest->name, name.constData(), dest->num_options, dest->options);
-    if (job == 0)
-        return "The printer " + printer + " could not print (" + cupsReason(*lib) + ")";
-    const auto refused = [&] {
-        const QString why = "The printer " + printer + " could not print (" + cupsReason(*lib) + ")";
-        lib->cupsCancelJob2(http.get(), dest->name, job, 0);
-        return why;
-    };
-    if (lib->cupsStartDocument(http.get(), dest->name, job, name.constData(), CUPS_FORMAT_PDF, 1)
-        != HTTP_STATUS_CONTINUE)
-        return refused();
-    const bool written =
-        lib->cupsWriteRequestData(http.get(), pdf.constData(), std::size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
-    if (lib->cupsFinishDocument(http.get(), dest->name) != IPP_STATUS_OK || !written)
-        return refused();
+    for (const Page &page : pages) {
+        const QByteArray name = page.name.toUtf8();
+        const int job = lib->cupsCreateJob(http.get(), dest->name, name.constData(), dest->num_options, dest->options);
+        if (job == 0)
+            return failed(Outcome::Refused);
+        const bool sent =
+            lib->cupsStartDocument(http.get(), dest->name, job, name.constData(), CUPS_FORMAT_PDF, 1)
+                == HTTP_STATUS_CONTINUE
+            && lib->cupsWriteRequestData(http.get(), page.pdf.constData(), std::size_t(page.pdf.size()))
+                   == HTTP_STATUS_CONTINUE;
+        if (lib->cupsFinishDocument(http.get(), dest->name) != IPP_STATUS_OK || !sent) {
+            const Outcome refused = failed(Outcome::Refused);
+            if (!silent)
+                lib->cupsCancelJob2(http.get(), dest->name, job, 0);
+            return refused;
+        }
+        ++out.accepted;
+    }
+    return out;
+}
+
+// Words from CUPS or the system, quoted inside an English sentence after `lead`; nothing
+// when there are none.
+QString quoted(const QString &lead, QString words)
+{
+    words = words.trimmed();
+    if (words.endsWith('.'))
+        words.chop(1);
+    return words.isEmpty() ? QString() : lead + u'\u201C' + words + u'\u201D';
+}
+
+// What went wrong with the printer, as a sentence.
+QString whyNotPrinted(const Outcome &out)
+{
+    const QString server = "the print server at " + out.server;
+    switch (out.kind) {
+    case Outcome::NoLibrary:
+        return QString("No printer could be reached: the printing library %1 could not be loaded.").arg(cupsLibrary);
+    case Outcome::Unreachable:
+        return "No printer could be reached: the connection to " + server + " failed" + quoted(" with ", out.reason)
+               + ".";
+    case Outcome::Silent:
+        return QString("No printer could be reached: %1 did not answer within %2 seconds.")
+            .arg(server)
+            .arg(answerSeconds);
+    case Outcome::NoPrinter:
+        return "No printer is set up: " + server + " has no default printer.";
+    case Outcome::Refused:
+        return (out.printer.isEmpty() ? "The print server at " + out.server : "The printer " + out.printer)
+               + " refused the worksheet" + quoted(", saying ", out.reason) + ".";
+    case Outcome::Printed:
+        break;
+    }
     return QString();
 }
 
@@ -184,32 +274,88 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return false;
 }
 
-// Keeps a sheet that could not be printed as a PDF file and tells the player where it
-// is; `what` says what went wrong with the printer.
-void keepAsPdf(const Sheet &sheet, const QByteArray &pdf, const QString &what)
+// Keeps the pages that were not printed as PDF files in the documents folder and says
+// where, or that they could not be kept. `printedSome` tells whether the worksheet's
+// other pages were printed.
+QString keepAsPdf(const QList<Page> &pages, bool printedSome)
 {
     const QString folder = documentsFolder();
-    const QString base = sheet.name + currentDateTime().toString(" yyyy-MM-dd HH.mm.ss");
-    const QString path = freePath(QDir(folder), base);
-    if (QFileInfo(folder).isDir() && writeFile(path, pdf)) {
-        ask(what + ", so this worksheet page was saved as a PDF file instead:\r" + QDir::toNativeSeparators(path),
-            OkCancel, messageTitle);
-        return;
+    QStringList kept;
+    for (const Page &page : pages) {
+        const QString path = freePath(QDir(folder), page.name + currentDateTime().toString(" yyyy-MM-dd HH.mm.ss"));
+        if (QFileInfo(folder).isDir() && writeFile(path, page.pdf))
+            kept.append(QDir::toNativeSeparators(path));
     }
-    ask(what + ", and this worksheet page could not be saved as a PDF file in\r" + QDir::toNativeSeparators(folder)
-            + "\reither. Set up a printer, or check that this folder can be written to, then print the worksheet again.",
-        OkCancel, messageTitle);
+    const QString subject = printedSome ? "The rest of the worksheet" : "The worksheet";
+    const QString files = kept.size() == 1 ? "a PDF file" : "PDF files";
+    if (kept.size() == pages.size())
+        return subject + " was saved as " + files + " instead:\r" + kept.join('\r');
+    const QString whatToDo =
+        "\rSet up a printer, or check that this folder can be written to, then print the worksheet again.";
+    if (kept.isEmpty())
+        return subject + " could not be saved as " + QString(pages.size() == 1 ? "a PDF file" : "PDF files")
+               + " in this folder either:\r" + QDir::toNativeSeparators(folder) + whatToDo;
+    return "Only part of it could be saved as " + files + " instead:\r" + kept.join('\r')
+           + "\rThe rest could not be saved in this folder:\r" + QDir::toNativeSeparators(folder) + whatToDo;
+}
+
+// Tells the player, once, what came of the worksheet.
+void report(const QList<Page> &pages, const Outcome &out)
+{
+    QStringList parts;
+    if (out.kind != Outcome::Printed)
+        parts.append(whyNotPrinted(out));
+    if (out.paused && out.accepted > 0)
+        parts.append("The printer " + out.printer + " is paused: "
+                     + (out.accepted == int(pages.size()) ? "the worksheet waits" : "the sheets that went to it wait")
+                     + " in its queue, and will print once the printer is resumed in the system's printer settings.");
+    if (out.kind != Outcome::Printed)
+        parts.append(keepAsPdf(pages.mid(out.accepted), out.accepted > 0));
+    if (!parts.isEmpty())
+        ask(parts.join('\r'), OkCancel, messageTitle);
+}
+
+// A small window saying that the worksheet is on its way, shown once that has taken a
+// second. It leaves the focus where it is and the game usable, and it does not keep the
+// game open when the player quits.
+QWidget *progressLater()
+{
+    auto *progress = new QProgressDialog("Sending the worksheet to the printer\u2026", QString(), 0, 0);
+    progress->setWindowTitle("Sudoku Tessaro - Printing");
+    progress->setWindowModality(Qt::NonModal);
+    progress->setAttribute(Qt::WA_ShowWithoutActivating);
+    progress->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    progress->setAttribute(Qt::WA_QuitOnClose, false);
+    QTimer::singleShot(1000, progress, &QWidget::show);
+    return progress;
 }
 
 class CupsPrinter final : public Printer {
 public:
-    void print(const Sheet &sheet) override
+    void print(const QList<Sheet> &sheets) override
     {
-        const QByteArray pdf = sheetPdf(sheet);
-        const QString what = pdf.isEmpty() ? QStringLiteral("The worksheet page could not be laid out")
-                                           : submit(pdf, sheet.name);
-        if (!what.isEmpty())
-            keepAsPdf(sheet, pdf, what);
+        if (sheets.isEmpty())
+            return;
+        QList<Page> pages;
+        for (const Sheet &sheet : sheets)
+            pages.append({sheet.name, sheetPdf(sheet)});
+        if (std::any_of(pages.cbegin(), pages.cend(), [](const Page &p) { return p.pdf.isEmpty(); })) {
+            ask("The worksheet could not be laid out for printing, so nothing was printed or saved. Print the "
+                "worksheet again.",
+                OkCancel, messageTitle);
+            return;
+        }
+        // The thread has copies of all it uses, so should the player quit before it ends,
+        // it is left to end with the process.
+        QWidget *progress = progressLater();
+        auto outcome = std::make_shared<Outcome>();
+        QThread *worker = QThread::create([pages, outcome] { *outcome = submit(pages); });
+        QObject::connect(worker, &QThread::finished, worker, [worker, progress, pages, outcome] {
+            delete progress;
+            worker->deleteLater();
+            report(pages, *outcome);
+        });
+        worker->start();
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/service.h"
 #include <QByteArray>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -20,19 +21,26 @@ struct Sheet {
     std::function<void(QPainter &)> draw;
 };
 
-// Sends sheets to the printer, one job per sheet. Whatever happens, the player ends up
-// with the sheet or with a message saying why not.
+// Prints worksheets. The sheets of one printing go out as one worksheet, and the player
+// hears about them once: whatever happens, the player ends up with the sheets or with
+// one message saying why not and where they were kept instead.
 class Printer {
 public:
     virtual ~Printer() = default;
-    virtual void print(const Sheet &sheet) = 0;
+    // Draws the sheets in their order, each once, before it returns, so that a sheet
+    // may set up what it draws when it is drawn (the worksheet page holds one sheet at
+    // a time). Sending them may still be under way when it returns.
+    virtual void print(const QList<Sheet> &sheets) = 0;
 };
 
-inline void print(const Sheet &sheet) { Service<Printer>::get().print(sheet); }
+inline void print(const QList<Sheet> &sheets) { Service<Printer>::get().print(sheets); }
 
 // Draws the sheet into `area` of the painter's device, which has `dotsPerInch`: at
 // the sheet's own size when it fits, scaled down to fit otherwise, centred.
 void drawSheet(QPainter &painter, const Sheet &sheet, const QRect &area, int dotsPerInch);
+
+// How long the print server may stay silent before it counts as not answering.
+inline constexpr int answerSeconds = 5;
 
 // No printer prints closer to the paper's edge than this, in millimetres (a quarter inch).
 inline constexpr double paperMargin = 6.35;
@@ -42,13 +50,17 @@ inline constexpr double paperMargin = 6.35;
 // side, scaled down slightly when it does not fit between them. Empty if it fails.
 QByteArray sheetPdf(const Sheet &sheet);
 
-// The system's printer. Each sheet goes as sheetPdf to the default printer of the CUPS
-// server that the environment names (CUPS_SERVER, or the local one), and counts as
-// printed only once CUPS has accepted the whole job. With no server, no printer, or a
-// printer that refuses the job, the sheet is saved as that PDF in the player's
-// documents folder (made when missing), named with the date and time, and a message
-// box says why and where; when that file cannot be written either, the message box
-// says so.
+// The system's printer. Each sheet is drawn as sheetPdf at once; the sheets then go to
+// the default printer of the CUPS server that the environment names (CUPS_SERVER, or
+// the local one) on a thread of their own, one job per sheet, so that the game stays
+// usable, with a busy window when that takes more than a second. Every exchange with
+// the server gives up after answerSeconds of silence. A sheet counts as printed only
+// once CUPS has accepted the whole job. A sheet that is not printed (no server, a
+// silent one, no printer, a printer that refuses the job) is saved as that PDF in the
+// player's documents folder (made when missing), named with the date and time. Once
+// CUPS is done with the worksheet, one message box says what went wrong and where the
+// PDFs are, or that they could not be written either; a printer that is paused keeps
+// the jobs in its queue, and the message box says so.
 std::unique_ptr<Printer> cupsPrinter();
 
 } // namespace platform

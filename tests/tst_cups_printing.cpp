@@ -1,6 +1,7 @@
 // Worksheet pages through a real CUPS server that the test runs itself, in a temporary
 // folder with its own configuration and socket: a printer that takes the job, one
-// that refuses it, a server without printers, and no server at all.
+// that refuses it, a paused one, a server without printers, a server that takes the
+// connection and never answers, and no server at all.
 #include "engine/game_state.h"
 #include "platform/printer.h"
 #include "support/fakes.h"
@@ -9,9 +10,13 @@
 #include "windows/board_window.h"
 #include "windows/worksheet_page.h"
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,6 +132,50 @@ private:
     QProcess cupsd_;
 };
 
+// A print server at a socket that takes every connection and never says a word.
+class SilentServer {
+public:
+    explicit SilentServer(const QString &path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(std::size_t(name.size()) < sizeof(address.sun_path));
+        std::copy(name.cbegin(), name.cend(), address.sun_path);
+        listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(listener_ >= 0);
+        QVERIFY(bind(listener_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+        QVERIFY(listen(listener_, 8) == 0);
+        notifier_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+            if (const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC); connection >= 0)
+                accepted_.append(connection);
+        });
+    }
+    ~SilentServer()
+    {
+        notifier_.reset();
+        for (int connection : accepted_)
+            close(connection);
+        if (listener_ >= 0)
+            close(listener_);
+    }
+
+private:
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    QList<int> accepted_;
+};
+
+// Whether the window that says a worksheet is on its way is up.
+bool progressShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) {
+        return w->isVisible() && w->windowTitle() == "Sudoku Tessaro - Printing";
+    });
+}
+
 } // namespace
 
 class tst_CupsPrinting : public QObject {
@@ -138,18 +187,28 @@ private slots:
     void cleanup();
 
     void acceptedJobsArrive();
-    void unprintedPageIsKeptAsPdf_data();
-    void unprintedPageIsKeptAsPdf();
+    void unprintedWorksheetIsKeptAsPdf_data();
+    void unprintedWorksheetIsKeptAsPdf();
+    void pausedPrinterHoldsTheWorksheet();
 
 private:
     QString documents() const { return home->filePath("Documents"); }
     QStringList jobs() const { return QDir(jobsFolder()).entryList(QDir::Files, QDir::Name); }
     QString jobsFolder() const { return serverFolder.filePath("jobs"); }
+    QString socket() const { return serverFolder.filePath("cups.sock"); }
+    // Prints the worksheet, which is only handed over by then: nothing has been said yet.
     void printPages(bool puzzle, bool solution)
     {
         game::print_puzzle = puzzle;
         game::print_solution = solution;
         printable_page().Print_it();
+        QVERIFY2(messages->asked.isEmpty(), "the message came before Print_it returned");
+    }
+    // Waits for the one message a worksheet gets, once the printer is done with it.
+    void waitForTheMessage()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!messages->asked.isEmpty(), 60000);
+        QCOMPARE(messages->asked.size(), 1);
     }
 
     QTemporaryDir serverFolder;
@@ -165,7 +224,7 @@ void tst_CupsPrinting::initTestCase()
     // cupsd's helpers must find their way into the folder.
     QVERIFY(QFile::setPermissions(serverFolder.path(), QFile::permissions(serverFolder.path()) | QFile::ExeGroup
                                                            | QFile::ReadGroup | QFile::ExeOther | QFile::ReadOther));
-    qputenv("CUPS_SERVER", serverFolder.filePath("cups.sock").toUtf8());
+    qputenv("CUPS_SERVER", socket().toUtf8());
 }
 
 void tst_CupsPrinting::init()
@@ -183,6 +242,7 @@ void tst_CupsPrinting::init()
 
 void tst_CupsPrinting::cleanup()
 {
+    qputenv("CUPS_SERVER", socket().toUtf8());
     server.reset();
     for (const QString &entry : QDir(serverFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
         QVERIFY(QFileInfo(serverFolder.filePath(entry)).isDir() ? QDir(serverFolder.filePath(entry)).removeRecursively()
@@ -200,7 +260,6 @@ void tst_CupsPrinting::acceptedJobsArrive()
     QVERIFY(!QTest::currentTestFailed());
     printPages(true, true);
 
-    QVERIFY2(messages->asked.isEmpty(), qPrintable(messages->asked.value(0).prompt));
     QTRY_COMPARE_WITH_TIMEOUT(jobs().size(), 2, 20000);
     const QStringList expected{"Sudoku Tessaro :Week 12", worksheet::solutionTitle};
     for (int n = 0; n < 2; ++n) {
@@ -212,50 +271,118 @@ void tst_CupsPrinting::acceptedJobsArrive()
         QVERIFY2(run("pdfinfo", {job}).contains(QRegularExpression(R"(Pages:\s+1\n)")), qPrintable(job));
         QVERIFY2(run("pdftotext", {job, "-"}).simplified().contains(expected[n]), qPrintable(expected[n]));
     }
+    QVERIFY2(messages->asked.isEmpty(), qPrintable(messages->asked.value(0).prompt));
     QVERIFY(!QFileInfo::exists(documents()) || QDir(documents()).isEmpty());
 }
 
-void tst_CupsPrinting::unprintedPageIsKeptAsPdf_data()
+void tst_CupsPrinting::unprintedWorksheetIsKeptAsPdf_data()
 {
-    QTest::addColumn<QString>("server"); // "none", "no printer" or "refusing"
-    QTest::addColumn<QString>("why");
-    QTest::newRow("printer refuses jobs") << "refusing"
-                                         << "The printer desk could not print (Destination \"desk\" is not accepting "
-                                            "jobs)";
-    QTest::newRow("server without printers") << "no printer" << "No printer is set up";
-    QTest::newRow("no server") << "none" << "No printer could be reached (";
+    QTest::addColumn<QString>("server"); // "none", "no printer", "refusing" or "silent"
+    QTest::addColumn<QString>("why");    // how the message starts; %1 is the server's address
+    QTest::addColumn<bool>("slow");      // whether the answer takes longer than a second
+    QTest::newRow("printer refuses jobs")
+        << "refusing"
+        << QString::fromUtf8("The printer desk refused the worksheet, saying \u201CDestination \"desk\" is not "
+                             "accepting jobs\u201D.\r")
+        << false;
+    QTest::newRow("server without printers")
+        << "no printer" << "No printer is set up: the print server at %1 has no default printer.\r" << false;
+    QTest::newRow("no server") << "none"
+                               << QString::fromUtf8(
+                                      "No printer could be reached: the connection to the print server at %1 failed "
+                                      "with \u201C")
+                               << false;
+    QTest::newRow("server that never answers")
+        << "silent"
+        << "No printer could be reached: the print server at %1 did not answer within "
+               + QString::number(platform::answerSeconds) + " seconds.\r"
+        << true;
 }
 
-// The page is kept in Documents and the message says why and where, page by page.
-void tst_CupsPrinting::unprintedPageIsKeptAsPdf()
+// The game goes on while the printer is tried. Then one message says why the
+// worksheet did not print and where its pages were kept in Documents, one PDF each.
+void tst_CupsPrinting::unprintedWorksheetIsKeptAsPdf()
 {
     QFETCH(QString, server);
     QFETCH(QString, why);
-    if (server != "none")
+    QFETCH(bool, slow);
+    std::unique_ptr<SilentServer> silent;
+    if (server == "silent") {
+        const QString address = serverFolder.filePath("silent.sock");
+        silent = std::make_unique<SilentServer>(address);
+        qputenv("CUPS_SERVER", address.toUtf8());
+        why.replace("%1", address);
+    } else {
+        why.replace("%1", socket());
+    }
+    if (server == "refusing" || server == "no printer")
         this->server->start();
     if (server == "refusing") {
         this->server->addDefaultPrinter("desk", jobsFolder());
         this->server->admin("cupsreject", {"desk"});
     }
     QVERIFY(!QTest::currentTestFailed());
-    printPages(true, true);
 
-    QCOMPARE(messages->asked.size(), 2);
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+    ticking.start(50);
+    int ticksWhenTold = -1;
+    bool progressWhenTold = true;
+    messages->onAsk = [&](const fakes::MessageBoxes::Asked &) {
+        ticksWhenTold = ticks;
+        progressWhenTold = progressShown();
+    };
+    printPages(true, true);
+    QVERIFY(!QTest::currentTestFailed());
+    if (slow)
+        QTRY_VERIFY_WITH_TIMEOUT(progressShown() || !messages->asked.isEmpty(), 30000);
+    const bool progressWhileWaiting = progressShown();
+    waitForTheMessage();
+    QVERIFY(!QTest::currentTestFailed());
+    const QString &prompt = messages->asked[0].prompt;
+
     const QStringList kept = QDir(documents()).entryList(QDir::Files, QDir::Name);
     QCOMPARE(kept.size(), 2);
-    for (int n = 0; n < 2; ++n) {
-        const QString &prompt = messages->asked[n].prompt;
-        const QString pdf = QDir(documents()).filePath(kept[n]);
-        QVERIFY2(prompt.startsWith(why), qPrintable(prompt));
-        QVERIFY2(prompt.endsWith(", so this worksheet page was saved as a PDF file instead:\r"
-                                 + QDir::toNativeSeparators(pdf)),
-                 qPrintable(prompt));
-        QVERIFY2(run("pdfinfo", {pdf}).contains(QRegularExpression(R"(Pages:\s+1\n)")), qPrintable(pdf));
-    }
+    QVERIFY2(prompt.startsWith(why), qPrintable(prompt));
+    QVERIFY2(prompt.endsWith("\rThe worksheet was saved as PDF files instead:\r"
+                             + QDir::toNativeSeparators(QDir(documents()).filePath(kept[0])) + "\r"
+                             + QDir::toNativeSeparators(QDir(documents()).filePath(kept[1]))),
+             qPrintable(prompt));
+    for (const QString &pdf : kept)
+        QVERIFY2(run("pdfinfo", {QDir(documents()).filePath(pdf)}).contains(QRegularExpression(R"(Pages:\s+1\n)")),
+                 qPrintable(pdf));
     QVERIFY(kept[0].startsWith(worksheet::puzzleSheet));
     QVERIFY(kept[1].startsWith(worksheet::solutionSheet));
+    QVERIFY(!progressWhenTold);
+    if (slow) {
+        QVERIFY2(ticksWhenTold > 0, "the game stood still while the printer was tried");
+        QVERIFY2(progressWhileWaiting, "nothing showed that the worksheet was on its way");
+    }
     QVERIFY(form2().isEnabled());
     QVERIFY(jobs().isEmpty());
+}
+
+// A paused printer takes the jobs and holds them: nothing is kept as a PDF, and the
+// player learns where the sheets are.
+void tst_CupsPrinting::pausedPrinterHoldsTheWorksheet()
+{
+    server->start();
+    server->addDefaultPrinter("desk", jobsFolder());
+    server->admin("cupsdisable", {"desk"});
+    QVERIFY(!QTest::currentTestFailed());
+    printPages(true, true);
+    QVERIFY(!QTest::currentTestFailed());
+
+    waitForTheMessage();
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(messages->asked[0].prompt, QString("The printer desk is paused: the worksheet waits in its queue, and "
+                                                "will print once the printer is resumed in the system's printer "
+                                                "settings."));
+    const QStringList queued = run("lpstat", {"-h", socket(), "-o", "desk"}).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(queued.size(), 2);
+    QVERIFY(jobs().isEmpty());
+    QVERIFY(!QFileInfo::exists(documents()) || QDir(documents()).isEmpty());
 }
 
 QTEST_MAIN(tst_CupsPrinting)

@@ -524,6 +524,8 @@ void tst_worksheet::pages()
 
     printable_page().Print_it();
 
+    // The pages go out together, as one worksheet that the player hears about once.
+    QCOMPARE(printer->worksheets, 1);
     QCOMPARE(printed.size(), sheets.size());
     for (int n = 0; n < printed.size(); ++n) {
         const PageTexts &page = printed[n];

@@ -1,5 +1,5 @@
 // The game's own printer with no printer set up: each sheet is kept as a real PDF in
-// the player's documents folder. The PDFs are read back with poppler's pdftotext and
+// the player's documents folder, and one message tells where. The PDFs are read back with poppler's pdftotext and
 // pdftoppm, to see the texts and that every cell of the grid is where the layout puts it.
 #include "engine/cell.h"
 #include "engine/game_state.h"
@@ -130,11 +130,14 @@ void tst_worksheet_pdf::cleanup()
     delete existingForm2();
 }
 
+// Prints the worksheet and waits until the player is told about it.
 void tst_worksheet_pdf::printPages(bool puzzle, bool solution)
 {
     game::print_puzzle = puzzle;
     game::print_solution = solution;
+    const qsizetype told = messages->asked.size();
     printable_page().Print_it();
+    QTRY_VERIFY_WITH_TIMEOUT(messages->asked.size() > told, 30000);
 }
 
 void tst_worksheet_pdf::noPrinterKeepsEachSheetAsPdf()
@@ -144,16 +147,16 @@ void tst_worksheet_pdf::noPrinterKeepsEachSheetAsPdf()
 
     const QStringList kept{keptPdf(worksheet::puzzleSheet), keptPdf(worksheet::solutionSheet)};
     QCOMPARE(QDir(documents()).entryList(QDir::Files).size(), 2);
-    QCOMPARE(messages->asked.size(), 2);
-    for (int n = 0; n < 2; ++n) {
-        QVERIFY2(QFileInfo(kept[n]).size() > 1000, qPrintable(kept[n]));
-        QCOMPARE(messages->asked[n].title, QString("Print Worksheet"));
-        QCOMPARE(messages->asked[n].style, platform::OkCancel);
-        QVERIFY2(messages->asked[n].prompt.startsWith("No printer could be reached ("),
-                 qPrintable(messages->asked[n].prompt));
-        QVERIFY2(messages->asked[n].prompt.endsWith("\r" + QDir::toNativeSeparators(kept[n])),
-                 qPrintable(messages->asked[n].prompt));
-    }
+    QCOMPARE(messages->asked.size(), 1);
+    const auto &told = messages->asked[0];
+    QCOMPARE(told.title, QString("Print Worksheet"));
+    QCOMPARE(told.style, platform::OkCancel);
+    QVERIFY2(told.prompt.startsWith("No printer could be reached: "), qPrintable(told.prompt));
+    QVERIFY2(told.prompt.endsWith("\rThe worksheet was saved as PDF files instead:\r"
+                                  + QDir::toNativeSeparators(kept[0]) + "\r" + QDir::toNativeSeparators(kept[1])),
+             qPrintable(told.prompt));
+    for (const QString &pdf : kept)
+        QVERIFY2(QFileInfo(pdf).size() > 1000, qPrintable(pdf));
     QVERIFY(form2().isEnabled());
 }
 
@@ -165,10 +168,12 @@ void tst_worksheet_pdf::sameSecondDoesNotOverwrite()
     const QString second = documents() + "/" + worksheet::puzzleSheet + " 2006-07-03 14.05.09 (2).pdf";
     QVERIFY(QFileInfo::exists(keptPdf(worksheet::puzzleSheet)));
     QVERIFY(QFileInfo::exists(second));
-    QVERIFY(messages->asked.last().prompt.endsWith(QDir::toNativeSeparators(second)));
+    QVERIFY(messages->asked.last().prompt.endsWith("\rThe worksheet was saved as a PDF file instead:\r"
+                                                   + QDir::toNativeSeparators(second)));
 }
 
-// Neither a printer nor a folder to keep the sheet in: the player is told, page by page.
+// Neither a printer nor a folder to keep the sheets in: the player is told once, with
+// the folder on a line of its own and whole sentences around it.
 void tst_worksheet_pdf::unwritableFolderIsReported()
 {
     QFile blocker(home + "/not a folder");
@@ -179,12 +184,16 @@ void tst_worksheet_pdf::unwritableFolderIsReported()
 
     printPages(true, true);
 
-    QCOMPARE(messages->asked.size(), 2);
-    for (const auto &asked : messages->asked) {
-        QVERIFY2(asked.prompt.contains("could not be saved as a PDF file in\r" + QDir::toNativeSeparators(documents())),
-                 qPrintable(asked.prompt));
-        QCOMPARE(asked.title, QString("Print Worksheet"));
-    }
+    QCOMPARE(messages->asked.size(), 1);
+    const auto &told = messages->asked[0];
+    const QStringList lines = told.prompt.split('\r');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines[0].startsWith("No printer could be reached: "), qPrintable(lines[0]));
+    QCOMPARE(lines[1], QString("The worksheet could not be saved as PDF files in this folder either:"));
+    QCOMPARE(lines[2], QDir::toNativeSeparators(documents()));
+    QCOMPARE(lines[3], QString("Set up a printer, or check that this folder can be written to, then print the "
+                               "worksheet again."));
+    QCOMPARE(told.title, QString("Print Worksheet"));
     QVERIFY(form2().isEnabled());
     QVERIFY(!existingPrintable()->isVisible());
 }

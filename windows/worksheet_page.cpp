@@ -140,19 +140,21 @@ void printable::Print_it()
     if (Form1 *start = existingForm1())
         start->hide();
 
-    if (game::print_puzzle) {
-        fill_puzzle_page();
-        title->setText("Sudoku Tessaro :" + game::print_title);
-        Date->setText(worksheet::puzzleDateLine(platform::currentDateTime()));
-        puzzle_no->setText("Puzzle Number: " + game::print_number);
-        platform::print(sheet(worksheet::puzzleSheet));
-    }
-    if (game::print_solution) {
-        fill_solution_page();
-        title->setText(worksheet::solutionTitle);
-        Date->setText(worksheet::solutionDateLine(platform::currentDateTime()));
-        platform::print(sheet(worksheet::solutionSheet));
-    }
+    QList<platform::Sheet> sheets;
+    if (game::print_puzzle)
+        sheets.append(sheet(worksheet::puzzleSheet, [this] {
+            fill_puzzle_page();
+            title->setText("Sudoku Tessaro :" + game::print_title);
+            Date->setText(worksheet::puzzleDateLine(platform::currentDateTime()));
+            puzzle_no->setText("Puzzle Number: " + game::print_number);
+        }));
+    if (game::print_solution)
+        sheets.append(sheet(worksheet::solutionSheet, [this] {
+            fill_solution_page();
+            title->setText(worksheet::solutionTitle);
+            Date->setText(worksheet::solutionDateLine(platform::currentDateTime()));
+        }));
+    platform::print(sheets);
 
     setEnabled(false);
     hide();
@@ -174,9 +176,12 @@ void printable::fill_solution_page()
             Number[cell::index(i, j)]->setText(cell::digit(game::solution[i][j]));
 }
 
-platform::Sheet printable::sheet(const QString &name) const
+platform::Sheet printable::sheet(const QString &name, const std::function<void()> &layOut)
 {
-    return {name, page_layout::page, [this](QPainter &painter) { paintSheet(painter); }};
+    return {name, page_layout::page, [this, layOut](QPainter &painter) {
+                layOut();
+                paintSheet(painter);
+            }};
 }
 
 void printable::paintSheet(QPainter &painter) const

@@ -10,8 +10,8 @@ class QPainter;
 
 // The worksheet page. It is laid out like a window but never shown: Print_it fills it
 // with the puzzle as it stands on the board and/or with its solution and prints one
-// sheet for each, the puzzle first. The page lives until the program closes, so what
-// it holds carries over from one printing to the next.
+// sheet for each, the puzzle first, as one worksheet. The page lives until the program
+// closes, so what it holds carries over from one printing to the next.
 class printable : public QWidget {
     Q_OBJECT
 public:
@@ -26,10 +26,11 @@ public:
 
     // Prints the pages that the print settings ask for.
     void Print_it();
-    // The page as it stands, as a sheet for the printer.
-    platform::Sheet sheet(const QString &name) const;
 
 private:
+    // A sheet that fills the page with `layOut` and then draws it, as the printer
+    // draws each sheet in turn.
+    platform::Sheet sheet(const QString &name, const std::function<void()> &layOut);
     void fill_puzzle_page();
     void fill_solution_page();
     void paintSheet(QPainter &painter) const;

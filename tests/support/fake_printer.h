@@ -6,7 +6,8 @@
 
 namespace fakes {
 
-// A printer that keeps each sheet as an image, one pixel to 15 twips (96 dots per inch).
+// A printer that keeps each sheet as an image, one pixel to 15 twips (96 dots per inch),
+// at once and in order, and counts the worksheets.
 class Printer : public platform::Printer {
 public:
     struct Printed {
@@ -14,9 +15,10 @@ public:
         QImage image;
     };
     static Printer &install();
-    void print(const platform::Sheet &sheet) override;
+    void print(const QList<platform::Sheet> &worksheet) override;
 
     QList<Printed> sheets;
+    int worksheets = 0;
     std::function<void(const Printed &)> onPrint; // runs as each sheet comes out
 };
 
