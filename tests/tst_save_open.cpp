@@ -13,7 +13,9 @@
 #include "windows/start_window.h"
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -239,6 +241,7 @@ private slots:
     void cancelledOpenFromTheBoard();
     void roundTrip();
     void openReadsOnlyWhatTheGameNeeds();
+    void namesAreShownAsTheyAre();
     void trimName_data();
     void trimName();
 };
@@ -853,6 +856,29 @@ void tst_SaveOpen::trimName()
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(trim_name(path), name);
+}
+
+// A file name that looks like markup is shown as it is written.
+void tst_SaveOpen::namesAreShownAsTheyAre()
+{
+    const QString name = path("<h1>big <i>name.sku");
+    writeFile(name, "hello\r\n");
+    platform::Service<platform::MessageBox>::install(nullptr); // the real box
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (const auto *label = box->findChild<QLabel *>("qt_msgbox_label")) {
+                shown = label->text();
+                format = label->textFormat();
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    dialogs->answers = {name};
+    trigger(form2().fileMenu, "&Open");
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY2(shown.startsWith("The game in " + name + " could not be opened.\n"), qPrintable(shown));
 }
 
 QTEST_MAIN(tst_SaveOpen)
