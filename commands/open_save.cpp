@@ -11,6 +11,7 @@
 #include "windows/start_window.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 
@@ -92,15 +93,16 @@ void Save_file(Form2 &board, const QString &fileName)
     const double now = platform::now();
     game_clock::hold(now);
     game.seconds = game_clock::reading(now);
-    const bool inPlace = game_storage::writesInPlace(fileName);
-    const QString why = game_storage::save(fileName, game);
+    const auto [why, fileChanged] = game_storage::save(fileName, game);
     board.timerOn();
     if (why.isEmpty()) {
         remember_folder(fileName);
         return;
     }
-    const QString before = inPlace ? QStringLiteral("The file may now hold only part of the game.")
-                                   : QStringLiteral("Any game saved there before is unchanged.");
+    const QString before = fileChanged ? QStringLiteral("The file may now hold only part of the game; the whole game "
+                                                        "is kept in a copy that Sudoku Tessaro offers when the file is "
+                                                        "next opened.")
+                                       : QStringLiteral("Any game saved there before is unchanged.");
     platform::ask(QStringLiteral("The game was not saved.\rSudoku Tessaro could not write %1: %2.\r%3 Choose another "
                                  "folder or name and save again.")
                       .arg(fileName, why, before),
@@ -125,7 +127,17 @@ void Open_Click()
 
 void open_game(const QString &path)
 {
-    const game_storage::Loaded loaded = game_storage::load(path);
+    game_storage::Loaded loaded = game_storage::load(path);
+    // A file left damaged by a save in place that did not finish: its copy is offered.
+    if (const auto copy = loaded.game ? std::nullopt : game_storage::recoveryFor(path)) {
+        if (platform::ask(QStringLiteral("The game in %1 could not be opened.\r%2\rA copy saved by Sudoku Tessaro at %3 "
+                                         "is kept. Open that copy?")
+                              .arg(path, loaded.problem, QLocale::c().toString(copy->saved, "HH:mm 'on' d MMMM yyyy")),
+                          platform::YesNo, QStringLiteral("Game not opened"))
+            != platform::Answer::Yes)
+            return;
+        loaded.game = copy->game;
+    }
     if (!loaded.game) {
         platform::ask(QStringLiteral("The game in %1 could not be opened.\r%2\rNothing has been changed.")
                           .arg(path, loaded.problem),

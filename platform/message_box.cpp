@@ -29,6 +29,8 @@ public:
         text.replace(QChar('\r'), QChar('\n'));
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton,
                         QApplication::activeWindow());
+        // Prompts quote file names and the system's words, which must never be read as markup.
+        box.setTextFormat(Qt::PlainText);
         auto *first = box.addButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
         auto *second = box.addButton(yesNo ? QMessageBox::No : QMessageBox::Cancel);
         box.setDefaultButton(first);

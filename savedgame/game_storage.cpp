@@ -1,56 +1,313 @@
 #include "savedgame/game_storage.h"
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
+// Files are reached through the system's own calls on the bytes of their names: Qt's
+// file classes take names as UTF-16 text and so cannot reach a file whose name is not
+// valid UTF-8, nor say which part of a path was refused.
 namespace game_storage {
+
+namespace {
+
+// A file descriptor, closed when it goes.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    bool isOpen() const { return fd_ >= 0; }
+    // Closes it now: 0, or the error the close reports (a write that failed late).
+    int close()
+    {
+        const int result = ::close(std::exchange(fd_, -1));
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+const QByteArray replacementCharacter = QString(QChar::ReplacementCharacter).toUtf8();
+
+// The entry of `folder` that `name` stands for: the name itself when it exists, or
+// else the one entry whose name Qt decodes to the same text.
+QByteArray entryFor(const QByteArray &folder, const QByteArray &name)
+{
+    struct stat st;
+    if (!name.contains(replacementCharacter) || ::lstat(folder + '/' + name, &st) == 0)
+        return name;
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(folder.isEmpty() ? "/" : folder.constData()), ::closedir);
+    if (!dir)
+        return name;
+    const QString wanted = QFile::decodeName(name);
+    QByteArray match;
+    int matches = 0;
+    while (const dirent *entry = ::readdir(dir.get()))
+        if (QFile::decodeName(entry->d_name) == wanted) {
+            match = entry->d_name;
+            ++matches;
+        }
+    return matches == 1 ? match : name;
+}
+
+// The bytes the system knows `path` by. A name that is not valid UTF-8 comes from Qt
+// with U+FFFD for each bad byte, and is looked for in its folder.
+QByteArray nativePath(const QString &path)
+{
+    const QByteArray bytes = QFile::encodeName(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    struct stat st;
+    if (!bytes.contains(replacementCharacter) || ::lstat(bytes.constData(), &st) == 0)
+        return bytes;
+    QByteArray found;
+    const QList<QByteArray> names = bytes.split('/');
+    for (qsizetype k = 1; k < names.size(); ++k)
+        found += '/' + entryFor(found, names[k]);
+    return found;
+}
+
+QByteArray folderOf(const QByteArray &file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    return slash > 0 ? file.left(slash) : QByteArray("/");
+}
+
+// The file that a save writes and a recovery copy belongs to: `path` with every
+// symbolic link on the way followed, as far as they lead to something that exists.
+QByteArray realFile(const QString &path)
+{
+    const QByteArray file = nativePath(path);
+    const auto real = [](const QByteArray &p) {
+        const std::unique_ptr<char, void (*)(void *)> resolved(::realpath(p.constData(), nullptr), std::free);
+        return resolved ? QByteArray(resolved.get()) : QByteArray();
+    };
+    if (QByteArray resolved = real(file); !resolved.isEmpty())
+        return resolved;
+    if (QByteArray folder = real(folderOf(file)); !folder.isEmpty())
+        return folder + file.mid(file.lastIndexOf('/'));
+    return file;
+}
+
+bool writable(const QByteArray &path) { return ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0; }
+
+// An existing file the player may write, in a folder they may not.
+bool writesInPlace(const QByteArray &file)
+{
+    struct stat st;
+    return ::stat(file.constData(), &st) == 0 && S_ISREG(st.st_mode) && writable(file) && !writable(folderOf(file));
+}
+
+// 0, or the error that stopped the write.
+int writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : ENOSPC;
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return 0;
+}
+
+// Makes the names in a folder last through a power cut: 0, or the error.
+int syncFolder(const QByteArray &folder)
+{
+    const Fd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.isOpen() && ::fsync(fd.get()) == 0 ? 0 : errno;
+}
+
+// Runs `make` on new names beside `file` until one of them is free, and returns its
+// result; `name` is the name it was given.
+template <class Make>
+int atFreshName(const QByteArray &file, QByteArray &name, Make make)
+{
+    int result = -1;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = file + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        result = make(name.constData());
+        if (result >= 0 || errno != EEXIST)
+            break;
+    }
+    return result;
+}
+
+// Puts `bytes` under the name `file` all at once: they go to a new file beside it,
+// which is synced and then renamed over it. The new file keeps the permissions of the
+// one it replaces. Returns 0, or the error that stopped it; the name then holds what
+// it held before.
+int replace(const QByteArray &file, std::string_view bytes)
+{
+    struct stat old;
+    const bool exists = ::stat(file.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return EISDIR;
+    // A file the player may not write is not replaced either.
+    if (exists && !writable(file))
+        return errno;
+    // A file with no name leaves nothing behind when the save stops before it is
+    // complete; a file system without them gets a named one.
+    QByteArray temporary;
+    int opened = ::open(folderOf(file).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (opened < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        opened = atFreshName(file, temporary, [](const char *name) {
+            return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        });
+    Fd fd(opened);
+    if (!fd.isOpen())
+        return errno;
+    if (exists)
+        ::fchmod(fd.get(), old.st_mode & 0777);
+    int error = writeAll(fd.get(), bytes);
+    if (!error && ::fdatasync(fd.get()) != 0)
+        error = errno;
+    if (!error && temporary.isEmpty()) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd.get());
+        if (atFreshName(file, temporary, [&self](const char *name) {
+                return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW);
+            }) != 0) {
+            error = errno;
+            temporary.clear();
+        }
+    }
+    if (!error)
+        error = fd.close();
+    if (!error && ::rename(temporary.constData(), file.constData()) != 0)
+        error = errno;
+    if (error && !temporary.isEmpty())
+        ::unlink(temporary.constData());
+    return error;
+}
+
+// The player's state folder for the game. Qt 6.4 does not know it, so the XDG
+// variable is read here; a relative path in it is to be ignored.
+QString stateFolder()
+{
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/sudoku-tessaro");
+}
+
+QByteArray recoveryCopy(const QByteArray &file)
+{
+    return QFile::encodeName(stateFolder()) + "/recovery-"
+           + QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex() + ".sku";
+}
+
+// The new game is made safe in the recovery copy first; then the file is written, from
+// its first byte, and cut to the game's length. The copy stays if that goes wrong.
+Saved saveInPlace(const QByteArray &file, std::string_view bytes)
+{
+    const QString folder = stateFolder();
+    QDir().mkpath(QFileInfo(folder).path());
+    QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray copy = recoveryCopy(file);
+    int error = replace(copy, bytes);
+    if (!error)
+        error = syncFolder(folderOf(copy));
+    if (error)
+        return {QStringLiteral("its safety copy in %1 could not be written first (%2)").arg(folder, qt_error_string(error))};
+
+    Fd fd(::open(file.constData(), O_WRONLY | O_CLOEXEC));
+    if (!fd.isOpen())
+        return {qt_error_string(errno)};
+    error = writeAll(fd.get(), bytes);
+    if (!error && ::ftruncate(fd.get(), off_t(bytes.size())) != 0)
+        error = errno;
+    if (!error && ::fdatasync(fd.get()) != 0)
+        error = errno;
+    if (!error)
+        error = fd.close();
+    if (error)
+        return {qt_error_string(error), true};
+    ::unlink(copy.constData());
+    return {};
+}
+
+} // namespace
 
 Loaded load(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {std::nullopt, QStringLiteral("There is no such file.")};
-    if (!info.isFile())
-        return {std::nullopt, QStringLiteral("It is a folder or a device, not a file.")};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("It could not be read (%1).").arg(file.errorString())};
-    const QByteArray bytes = file.read(qint64(game_file::max_bytes));
-    if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, QStringLiteral("It could not be read (%1).").arg(file.errorString())};
+    const QByteArray file = nativePath(path);
+    const auto refused = [](const QString &problem) { return Loaded{std::nullopt, problem}; };
+    const auto unreadable = [&](const QString &why) {
+        return refused(QStringLiteral("It could not be read (%1).").arg(why));
+    };
+    struct stat st;
+    if (::stat(file.constData(), &st) != 0) {
+        switch (errno) {
+        case ENOENT:
+        case ENOTDIR:
+            return refused(QStringLiteral("There is no such file."));
+        case EACCES:
+            return refused(QStringLiteral("Sudoku Tessaro may not read the folder it is in (permission denied)."));
+        case ENAMETOOLONG:
+            return refused(QStringLiteral("Its name or path is longer than the system allows."));
+        default:
+            return unreadable(qt_error_string(errno));
+        }
+    }
+    if (!S_ISREG(st.st_mode))
+        return refused(QStringLiteral("It is a folder or a device, not a file."));
+    // Should the file have become a pipe meanwhile, it is still not waited for.
+    const Fd fd(::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.isOpen())
+        return errno == EACCES ? refused(QStringLiteral("Sudoku Tessaro may not read the file (permission denied)."))
+                               : unreadable(qt_error_string(errno));
+    QFile reader;
+    if (!reader.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return unreadable(reader.errorString());
+    const QByteArray bytes = reader.read(qint64(game_file::max_bytes));
+    if (reader.error() != QFileDevice::NoError)
+        return unreadable(reader.errorString());
     game_file::ReadResult r = game_file::read(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!r.game)
-        return {std::nullopt, QString::fromStdString(r.problem)};
+        return refused(QString::fromStdString(r.problem));
     return {r.game, QString()};
 }
 
-bool writesInPlace(const QString &path)
+Saved save(const QString &path, const game_file::GameRecord &game)
 {
-    const QFileInfo target(path);
-    return target.isFile() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable();
+    const std::string bytes = game_file::write(game);
+    const QByteArray file = realFile(path);
+    if (writesInPlace(file))
+        return saveInPlace(file, bytes);
+    if (const int error = replace(file, bytes))
+        return {qt_error_string(error)};
+    // The new name lasts through a power cut; the game is saved whether or not it does.
+    syncFolder(folderOf(file));
+    // A copy kept by an earlier save in place is older than the file now.
+    ::unlink(recoveryCopy(file).constData());
+    return {};
 }
 
-QString save(const QString &path, const game_file::GameRecord &game)
+QString recoveryFile(const QString &path) { return QFile::decodeName(recoveryCopy(realFile(path))); }
+
+std::optional<Recovery> recoveryFor(const QString &path)
 {
-    // Unbuffered, so that every short write shows at once: a buffered save file can
-    // take a flush that ran out of room for success and put a cut-off game in place.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(writesInPlace(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    const std::string bytes = game_file::write(game);
-    std::string_view left(bytes);
-    while (!left.empty()) {
-        const qint64 written = file.write(left.data(), qint64(left.size()));
-        // Until commit() the target is untouched, unless it is written in place; the
-        // unfinished temporary file goes.
-        if (written <= 0)
-            return file.errorString();
-        left.remove_prefix(std::size_t(written));
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    const QString copy = recoveryFile(path);
+    const Loaded kept = load(copy);
+    if (!kept.game)
+        return std::nullopt;
+    return Recovery{*kept.game, QFileInfo(copy).lastModified()};
 }
 
 } // namespace game_storage

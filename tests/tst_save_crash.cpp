@@ -1,64 +1,236 @@
-// A save killed at any moment leaves either the previous complete game or the new one.
+// A save stopped at any moment leaves the previous complete game or the new one: in the
+// file itself or, for a file written in place, in the recovery copy kept for it.
 #include "crash/crash_games.h"
 #include "savedgame/game_storage.h"
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <unistd.h>
+
+using game_file::GameRecord;
+
+namespace {
+
+QByteArray bytesOf(const GameRecord &g) { return QByteArray::fromStdString(game_file::write(g)); }
+
+// A game's folder holding game.sku, and a state folder for recovery copies. For a save
+// in place the player may write the file but not its folder; a test run as root (whom
+// modes do not stop) runs its children as nobody.
+class Folders {
+public:
+    explicit Folders(bool inPlace) : inPlace_(inPlace)
+    {
+        QVERIFY(dir_.isValid());
+        QVERIFY(QDir(dir_.path()).mkdir("games") && QDir(dir_.path()).mkdir("state"));
+        path = dir_.filePath("games/game.sku");
+        qputenv("XDG_STATE_HOME", dir_.filePath("state").toUtf8());
+        QFile::setPermissions(dir_.path(), QFile::permissions(dir_.path()) | QFile::ExeOther | QFile::ReadOther);
+        QFile::setPermissions(dir_.filePath("state"), all);
+        reset(crash_game(0));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+        if (inPlace_)
+            QFile::setPermissions(dir_.filePath("games"), all & ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    }
+    ~Folders() { QFile::setPermissions(dir_.filePath("games"), all); }
+
+    // Puts `game` in the file and removes everything else that saves left behind.
+    void reset(const GameRecord &game)
+    {
+        for (const QString &other : others())
+            QVERIFY2(QFile::remove(other), qPrintable(other));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(bytesOf(game)) > 0);
+    }
+
+    void start(QProcess &child, const QStringList &arguments) const
+    {
+        if (inPlace_ && ::geteuid() == 0)
+            child.setChildProcessModifier([] {
+                constexpr unsigned nobody = 65534;
+                if (::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0)
+                    ::_exit(126);
+            });
+        child.start(SAVE_LOOP, QStringList{path} + arguments);
+    }
+
+    // Every file in the game's folder and the state folder but the game itself: the
+    // recovery copy, and what a save stopped part of the way left.
+    QStringList others() const
+    {
+        QStringList found;
+        for (const QString &folder : {dir_.filePath("games"), dir_.filePath("state/sudoku-tessaro")})
+            for (const QFileInfo &f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+                if (f.filePath() != path)
+                    found << f.filePath();
+        return found;
+    }
+
+    // The game the player gets back: the file's, or else the one in its recovery copy.
+    std::optional<GameRecord> recoverable() const
+    {
+        if (const game_storage::Loaded file = game_storage::load(path); file.game)
+            return file.game;
+        if (const std::optional<game_storage::Recovery> copy = game_storage::recoveryFor(path))
+            return copy->game;
+        return std::nullopt;
+    }
+
+    QByteArray contents() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString path;
+
+private:
+    static constexpr QFile::Permissions all = QFile::Permissions::fromInt(0x7777);
+    QTemporaryDir dir_;
+    bool inPlace_;
+};
+
+// Whether every file that saves left behind holds the whole of `game`.
+bool allHold(const QStringList &files, const GameRecord &game)
+{
+    return std::all_of(files.begin(), files.end(), [&](const QString &f) { return game_storage::load(f).game == game; });
+}
+
+} // namespace
 
 class tst_SaveCrash : public QObject {
     Q_OBJECT
 
 private slots:
+    void killedWhileSaving_data();
     void killedWhileSaving();
+    void stoppedAtEveryCall_data();
+    void stoppedAtEveryCall();
 };
+
+void tst_SaveCrash::killedWhileSaving_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("beside the game") << false;
+    QTest::newRow("in place") << true;
+}
 
 void tst_SaveCrash::killedWhileSaving()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("game.sku");
-    QCOMPARE(game_storage::save(path, crash_game(0)), QString());
+    QFETCH(bool, inPlace);
+    Folders folders(inPlace);
 
     QRandomGenerator random(1905);
     long long last = 0;
     int advanced = 0;
     for (int round = 0; round < 200; ++round) {
         QProcess child;
-        child.start(SAVE_LOOP, {path, QString::number(last + 1)});
+        folders.start(child, {QString::number(last + 1)});
         QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForReadyRead());
+        QVERIFY2(child.waitForReadyRead(), child.readAllStandardError().constData());
         // The moment of the kill is what is random here: no condition is waited for.
         std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(0, 10000)));
         QCOMPARE(::kill(pid_t(child.processId()), SIGKILL), 0);
         QVERIFY(child.waitForFinished());
         QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError().constData());
 
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        const game_file::ReadResult r = game_file::read(std::string_view(bytes.constData(), bytes.size()));
-        QVERIFY2(r.game, qPrintable(QString("round %1: %2").arg(round).arg(r.problem.c_str())));
-        const long long n = r.game->seconds;
+        const std::optional<GameRecord> game = folders.recoverable();
+        QVERIFY2(game, qPrintable(QString("round %1: %2").arg(round).arg(game_storage::load(folders.path).problem)));
+        const long long n = game->seconds;
         QVERIFY2(n >= last, qPrintable(QString("round %1: game %2 after game %3").arg(round).arg(n).arg(last)));
-        QCOMPARE(bytes, QByteArray::fromStdString(game_file::write(crash_game(n))));
+        QCOMPARE(*game, crash_game(n));
+        if (game_storage::load(folders.path).game)
+            QCOMPARE(folders.contents(), bytesOf(crash_game(n)));
         advanced += n > last;
         last = n;
     }
-    // A kill between naming the finished temporary file and renaming it over the game
-    // can leave that file beside the game: a spare copy of a complete game, never a cut one.
-    const QStringList spare = QDir(dir.path()).entryList({"game.sku.*"}, QDir::Files | QDir::Hidden);
-    for (const QString &name : spare) {
-        QFile copy(dir.filePath(name));
-        QVERIFY(copy.open(QIODevice::ReadOnly));
-        QVERIFY2(game_file::read(copy.readAll().toStdString()).game, qPrintable(name));
-    }
+    // A kill between naming a finished file and renaming it over the game or the copy
+    // can leave that file behind: a spare copy of a complete game, never a cut one.
+    const QStringList spare = folders.others();
+    for (const QString &name : spare)
+        QVERIFY2(game_storage::load(name).game, qPrintable(name));
     qInfo("%d of 200 kills came after at least one new game was complete; %lld games saved in all; "
-          "%lld spare temporary files",
+          "%lld files left beside",
           advanced, last, qint64(spare.size()));
     QVERIFY(advanced > 0);
+}
+
+void tst_SaveCrash::stoppedAtEveryCall_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("beside the game, killed") << false << "kill";
+    QTest::newRow("beside the game, a call fails") << false << "fail";
+    QTest::newRow("in place, killed") << true << "kill";
+    QTest::newRow("in place, a call fails") << true << "fail";
+}
+
+// The child saves game 2 over game 1 once, stopped at the first call that changes a
+// file, then at the second, and so on until it saves without being stopped.
+void tst_SaveCrash::stoppedAtEveryCall()
+{
+    QFETCH(bool, inPlace);
+    QFETCH(QString, fault);
+    Folders folders(inPlace);
+    const GameRecord before = crash_game(1);
+    const GameRecord after = crash_game(2);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", FAULT_AT_CALL);
+    environment.insert("TESSARO_FAULT", fault);
+    // A sanitizer build's runtime would otherwise insist on being loaded first.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+
+    int at = 1;
+    for (;; ++at) {
+        QVERIFY2(at < 100, "the save was never left to finish");
+        folders.reset(before);
+        QProcess child;
+        environment.insert("TESSARO_FAULT_AT", QString::number(at));
+        child.setProcessEnvironment(environment);
+        folders.start(child, {"2", "1"});
+        QVERIFY(child.waitForFinished());
+        const QString said = QString::fromLocal8Bit(child.readAllStandardError()).trimmed();
+        const QByteArray round = QString("call %1 (%2)").arg(at).arg(said).toLocal8Bit();
+        if (!said.contains("fault_at_call:")) {
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, round.constData());
+            break;
+        }
+        const std::optional<GameRecord> game = folders.recoverable();
+        QVERIFY2(game == before || game == after, round.constData());
+        if (game_storage::load(folders.path).game)
+            QVERIFY2(folders.contents() == bytesOf(before) || folders.contents() == bytesOf(after), round.constData());
+        QVERIFY2(allHold(folders.others(), after), round.constData());
+        if (fault == "kill") {
+            QVERIFY2(child.exitStatus() == QProcess::CrashExit, round.constData());
+            continue;
+        }
+        // A failed call is cleaned up after: at most the recovery copy stays.
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, round.constData());
+        QVERIFY2(folders.others().size() <= 1, qPrintable(folders.others().join(", ")));
+        switch (child.exitCode()) {
+        case 0: // the call was one the save may do without
+            QVERIFY2(folders.contents() == bytesOf(after), round.constData());
+            break;
+        case 1: // the file was left as it was
+            QVERIFY2(folders.contents() == bytesOf(before), round.constData());
+            break;
+        case 3: { // the file was written part of the way: the new game is in the copy
+            const std::optional<game_storage::Recovery> copy = game_storage::recoveryFor(folders.path);
+            QVERIFY2(inPlace && copy && copy->game == after, round.constData());
+            break;
+        }
+        default:
+            QFAIL(round.constData());
+        }
+    }
+    // Left alone, the save puts the new game in the file and leaves nothing else.
+    QCOMPARE(folders.contents(), bytesOf(after));
+    QCOMPARE(folders.others(), QStringList());
+    qInfo("%d calls that change files", at - 1);
 }
 
 QTEST_GUILESS_MAIN(tst_SaveCrash)

@@ -4,6 +4,7 @@
 #include "engine/game_state.h"
 #include "savedgame/game_file.h"
 #include "savedgame/game_name.h"
+#include "savedgame/game_storage.h"
 #include "support/commands.h"
 #include "support/fake_file_dialog.h"
 #include "support/fakes.h"
@@ -13,9 +14,14 @@
 #include "windows/start_window.h"
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <climits>
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -239,6 +245,13 @@ private slots:
     void cancelledOpenFromTheBoard();
     void roundTrip();
     void openReadsOnlyWhatTheGameNeeds();
+    void openOffersTheKeptCopy_data();
+    void openOffersTheKeptCopy();
+    void openSaysWhyItCannotRead_data();
+    void openSaysWhyItCannotRead();
+    void nameThatIsNotUtf8_data();
+    void nameThatIsNotUtf8();
+    void namesAreShownAsTheyAre();
     void trimName_data();
     void trimName();
 };
@@ -256,6 +269,7 @@ void tst_SaveOpen::init()
     QVERIFY(home->isValid());
     qputenv("HOME", home->path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home->filePath(".config").toUtf8());
+    qputenv("XDG_STATE_HOME", home->filePath(".local/state").toUtf8());
 }
 
 void tst_SaveOpen::cleanup()
@@ -446,8 +460,8 @@ void tst_SaveOpen::saveWhereOnlyTheFileMayBeWritten_data()
     QTest::newRow("a writable file is written in place") << true << true << false << "";
     QTest::newRow("no file to write over") << false << false << false << "Any game saved there before is unchanged.";
     QTest::newRow("a read-only file") << true << false << false << "Any game saved there before is unchanged.";
-    QTest::newRow("in place, disk full part of the way")
-        << true << true << true << "The file may now hold only part of the game.";
+    // The new game does not fit in the recovery copy either, so the file is not touched.
+    QTest::newRow("in place, disk full") << true << true << true << "Any game saved there before is unchanged.";
 }
 
 // A folder the player may not write takes no temporary file beside the game, so the
@@ -459,6 +473,8 @@ void tst_SaveOpen::saveWhereOnlyTheFileMayBeWritten()
     QFETCH(bool, diskFull);
     QFETCH(QString, outcome);
     QFile::setPermissions(dir->path(), QFile::permissions(dir->path()) | QFile::ExeOther | QFile::ReadOther);
+    // The recovery copy goes to the player's state folder, in a home open to nobody too.
+    QFile::setPermissions(home->path(), QFile::permissions(home->path()) | QFile::WriteOther | QFile::ExeOther);
     QVERIFY(QDir().mkdir(path("shared")));
     const QString target = path("shared/game.sku");
     const QByteArray old = bytesOf(record({}, 42));
@@ -484,6 +500,7 @@ void tst_SaveOpen::saveWhereOnlyTheFileMayBeWritten()
     if (outcome.isEmpty()) {
         QVERIFY2(boxes->asked.isEmpty(), qPrintable(boxes->asked.value(0).prompt));
         QCOMPARE(contents(target), game);
+        QVERIFY(!QFileInfo::exists(game_storage::recoveryFile(target)));
         return;
     }
     QCOMPARE(boxes->asked.size(), 1);
@@ -491,8 +508,7 @@ void tst_SaveOpen::saveWhereOnlyTheFileMayBeWritten()
     QVERIFY2(prompt.startsWith("The game was not saved.\rSudoku Tessaro could not write " + target + ": "),
              qPrintable(prompt));
     QVERIFY2(prompt.endsWith(".\r" + outcome + " Choose another folder or name and save again."), qPrintable(prompt));
-    if (!diskFull)
-        QCOMPARE(contents(target), exists ? old : QByteArray());
+    QCOMPARE(contents(target), exists ? old : QByteArray());
 }
 
 // The dialogs start in the player's documents folder (made when missing), then in the
@@ -853,6 +869,192 @@ void tst_SaveOpen::trimName()
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(trim_name(path), name);
+}
+
+void tst_SaveOpen::openOffersTheKeptCopy_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("copy");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("opened"); // "file", "copy", or empty when nothing changes
+    const QByteArray inFile = bytesOf(record({}, 100));
+    const QByteArray inCopy = bytesOf(record({}, 200));
+    QTest::newRow("empty file, copy taken") << QByteArray() << inCopy << true << true << "copy";
+    QTest::newRow("cut file, copy taken") << inFile.left(200) << inCopy << true << true << "copy";
+    QTest::newRow("copy declined") << QByteArray() << inCopy << true << false << "";
+    QTest::newRow("a good file is opened, not its copy") << inFile << inCopy << false << true << "file";
+    QTest::newRow("a cut copy is not offered") << QByteArray() << inCopy.left(200) << false << true << "";
+}
+
+// A file that a save in place left damaged opens from the copy kept for it, if the
+// player wants that copy.
+void tst_SaveOpen::openOffersTheKeptCopy()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, copy);
+    QFETCH(bool, offered);
+    QFETCH(bool, accepted);
+    QFETCH(QString, opened);
+    const QString target = path("game.sku");
+    writeFile(target, file);
+    const QString kept = game_storage::recoveryFile(target);
+    QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
+    writeFile(kept, copy);
+    QFile keptFile(kept);
+    QVERIFY(keptFile.open(QIODevice::ReadWrite));
+    QVERIFY(keptFile.setFileTime(QDateTime(QDate(2006, 7, 3), QTime(14, 5, 9)), QFileDevice::FileModificationTime));
+    keptFile.close();
+
+    Form2 &board = boardPlayedFor(77);
+    board.pause_clock();
+    const Snapshot before = Snapshot::take(board);
+    boxes->answers = {accepted ? platform::Answer::Yes : platform::Answer::No};
+    dialogs->answers = {target};
+    open_from_form2(board);
+
+    if (opened == "file") {
+        QVERIFY(boxes->asked.isEmpty());
+        QCOMPARE(game::elapsed_base, 100);
+        return;
+    }
+    QCOMPARE(boxes->asked.size(), 1);
+    const fakes::MessageBoxes::Asked &box = boxes->asked[0];
+    QCOMPARE(box.title, "Game not opened");
+    QVERIFY2(box.prompt.startsWith("The game in " + target + " could not be opened.\r"), qPrintable(box.prompt));
+    if (offered) {
+        QCOMPARE(box.style, platform::YesNo);
+        QVERIFY2(box.prompt.endsWith("\rA copy saved by Sudoku Tessaro at 14:05 on 3 July 2006 is kept. Open that copy?"),
+                 qPrintable(box.prompt));
+    } else {
+        QVERIFY2(box.prompt.endsWith("\rNothing has been changed."), qPrintable(box.prompt));
+    }
+    if (opened == "copy") {
+        QCOMPARE(game::elapsed_base, 200);
+        QCOMPARE(game::game_path, target);
+        QCOMPARE(game::game_name, "game.sku");
+        QCOMPARE(contents(target), file); // until the player saves it
+    } else {
+        QVERIFY(Snapshot::take(board) == before);
+    }
+}
+
+void tst_SaveOpen::openSaysWhyItCannotRead_data()
+{
+    QTest::addColumn<QString>("where"); // below the test folder
+    QTest::addColumn<QString>("closed"); // what the player may not read, if anything
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a folder closed to the player")
+        << "closed/game.sku" << "folder" << "Sudoku Tessaro may not read the folder it is in (permission denied).";
+    QTest::newRow("a file closed to the player")
+        << "game.sku" << "file" << "Sudoku Tessaro may not read the file (permission denied).";
+    QTest::newRow("a path longer than the system allows")
+        << QString("./").repeated(PATH_MAX / 2) + "game.sku" << "" << "Its name or path is longer than the system allows.";
+    QTest::newRow("a name longer than the system allows")
+        << QString(NAME_MAX + 1, u'n') << "" << "Its name or path is longer than the system allows.";
+}
+
+// A good game the player cannot reach is not called missing: the box says what stops it.
+void tst_SaveOpen::openSaysWhyItCannotRead()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, closed);
+    QFETCH(QString, problem);
+    const QByteArray good = bytesOf(record({}, 5));
+    QVERIFY(QDir(dir->path()).mkdir("closed"));
+    writeFile(path("closed/game.sku"), good);
+    writeFile(path("game.sku"), good);
+    QFile::setPermissions(dir->path(), QFile::permissions(dir->path()) | QFile::ExeOther | QFile::ReadOther);
+    if (closed == "folder")
+        QFile::setPermissions(path("closed"), {});
+    if (closed == "file")
+        QFile::setPermissions(path("game.sku"), {});
+
+    Form2 &board = boardPlayedFor(77);
+    board.pause_clock();
+    const Snapshot before = Snapshot::take(board);
+    dialogs->answers = {path(where)};
+    {
+        ReadOnlyFolder asAPlayer(dir->path());
+        open_from_form2(board);
+    }
+    QFile::setPermissions(path("closed"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(boxes->asked.size(), 1);
+    QCOMPARE(boxes->asked[0].prompt,
+             "The game in " + path(where) + " could not be opened.\r" + problem + "\rNothing has been changed.");
+    QVERIFY(Snapshot::take(board) == before);
+}
+
+void tst_SaveOpen::nameThatIsNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("name"); // below the test folder, as the system spells it
+    QTest::newRow("Latin-1 e acute") << QByteArray("caf\xE9.sku");
+    QTest::newRow("a lone continuation byte") << QByteArray("\x80.sku");
+    QTest::newRow("in a folder named in Latin-1") << QByteArray("d\xE9j\xE0/game.sku");
+}
+
+// Qt hands over such a name with U+FFFD for each bad byte (the command line and the
+// dialogs alike); the game opens the file it stands for and saves back to it.
+void tst_SaveOpen::nameThatIsNotUtf8()
+{
+    QFETCH(QByteArray, name);
+    const QByteArray native = QFile::encodeName(dir->path()) + '/' + name;
+    const QByteArray folder = native.left(native.lastIndexOf('/'));
+    // Qt cannot remove what it cannot name.
+    const auto removed = qScopeGuard([&] {
+        ::unlink(native.constData());
+        ::rmdir(folder.constData());
+    });
+    if (name.contains('/'))
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    Form2 &board = form2();
+    const QByteArray saved = bytesOf(record(freshCodes(board), 77));
+    std::FILE *file = std::fopen(native.constData(), "wb");
+    QVERIFY(file);
+    QCOMPARE(std::fwrite(saved.constData(), 1, std::size_t(saved.size()), file), std::size_t(saved.size()));
+    QCOMPARE(std::fclose(file), 0);
+    const QString shown = QFile::decodeName(native);
+    QVERIFY(!QFileInfo::exists(shown));
+
+    dialogs->answers = {shown, shown};
+    trigger(board.fileMenu, "&Open");
+    QVERIFY2(boxes->asked.isEmpty(), qPrintable(boxes->asked.value(0).prompt));
+    QCOMPARE(game::elapsed_base, 77);
+    clock->now += 5;
+    trigger(board.fileMenu, "&Save");
+    QVERIFY2(boxes->asked.isEmpty(), qPrintable(boxes->asked.value(0).prompt));
+
+    file = std::fopen(native.constData(), "rb");
+    QVERIFY(file);
+    char first[8] = {};
+    QCOMPARE(std::fread(first, 1, 7, file), std::size_t(7));
+    std::fclose(file);
+    QCOMPARE(QByteArray(first), "30082\r\n");
+    QVERIFY(!QFileInfo::exists(shown)); // no look-alike name made beside it
+}
+
+// A file name that looks like markup is shown as it is written.
+void tst_SaveOpen::namesAreShownAsTheyAre()
+{
+    const QString name = path("<h1>big <i>name.sku");
+    writeFile(name, "hello\r\n");
+    platform::Service<platform::MessageBox>::install(nullptr); // the real box
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (const auto *label = box->findChild<QLabel *>("qt_msgbox_label")) {
+                shown = label->text();
+                format = label->textFormat();
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    dialogs->answers = {name};
+    trigger(form2().fileMenu, "&Open");
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY2(shown.startsWith("The game in " + name + " could not be opened.\n"), qPrintable(shown));
 }
 
 QTEST_MAIN(tst_SaveOpen)
