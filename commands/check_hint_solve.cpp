@@ -1,5 +1,6 @@
 #include "commands/check_hint_solve.h"
 #include "clock/game_clock.h"
+#include "engine/game_state.h"
 #include "engine/play.h"
 #include "platform/message_box.h"
 #include "windows/board_reading.h"
@@ -19,6 +20,7 @@ void check_but_Click(Form2 &board)
         && platform::ask("Shall I show you where?", platform::YesNo, "Mistakes") == platform::Answer::Yes) {
         play::mark_mistakes(cells);
         play::write(board, cells);
+        game::moves.clear();
     }
     board.timerOn();
 }
@@ -27,6 +29,7 @@ void check_but_Click(Form2 &board)
 void hint_but_Click(Form2 &board)
 {
     play::Board cells = play::read(board);
+    game::moves.clear();
     if (play::hint(cells) < 0) {
         board.hint_but->hide();
         board.check_but->hide();
@@ -50,6 +53,7 @@ void solve_but_Click(Form2 &board)
 void solve_and_stop(Form2 &board)
 {
     game_clock::stop();
+    game::moves.clear();
     play::Board cells = play::read(board);
     play::Solve_it(cells);
     play::write(board, cells);

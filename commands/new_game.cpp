@@ -63,6 +63,7 @@ void newpuzzle_but_Click(Form2 &board)
 {
     board.pause_clock();
     game::hint_count = 0;
+    game::moves.clear();
     board.repaint();
     Make_puzzle();
     board.load();
@@ -83,4 +84,5 @@ void Restart_Click(Form2 &board)
     board.resetClock();
     board.showActionButtons();
     board.load();
+    game::moves.clear();
 }

@@ -37,6 +37,7 @@ void restore_cell(BoardCell &c, int code)
     cell::setBackColor(c, code >= 20 ? cell::Mistake : code >= 10 ? cell::Given : cell::White);
     cell::setForeColor(c, cell::Black);
     c.setEnabled(code < 10 || code >= 20);
+    c.setMarks(0);
     c.repaint();
 }
 
@@ -147,6 +148,7 @@ void open_game(const QString &path)
     remember_folder(path);
     const game_file::GameRecord &saved = *loaded.game;
     game::hint_count = 0;
+    game::moves.clear();
     // A name given on the command line may be relative to the folder the game started in.
     game::game_path = QFileInfo(path).absoluteFilePath();
     game::game_name = trim_name(path);

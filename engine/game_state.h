@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/history.h"
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -28,6 +29,7 @@ inline bool print_puzzle = false; // the print options
 inline bool print_solution = false;
 inline QString print_title;
 inline QString print_number;
+inline history::History moves; // the player's entries and pencil marks, for undo and redo
 
 // Every variable above back to its start value, as when the program starts.
 inline void reset()
@@ -44,6 +46,7 @@ inline void reset()
     print_puzzle = print_solution = false;
     print_title.clear();
     print_number.clear();
+    moves.clear();
 }
 
 } // namespace game

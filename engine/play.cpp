@@ -68,6 +68,7 @@ int hint(Board &board)
     c.enabled = false;
     c.text = cell::digit(solutionDigit(chosen));
     c.back = cell::Given;
+    c.marks = 0;
     return chosen;
 }
 

@@ -16,6 +16,7 @@ struct Cell {
     quint32 back = cell::White;
     quint32 fore = cell::Black;
     bool enabled = true;
+    quint16 marks = 0; // pencil marks: bit d set for the digit d, 1..9
 
     bool operator==(const Cell &) const = default;
 };

@@ -5,6 +5,7 @@
 #include "commands/help.h"
 #include "commands/new_game.h"
 #include "commands/open_save.h"
+#include "commands/play_aids.h"
 #include "commands/print.h"
 #include "platform/lazy_window.h"
 #include "windows/board_window.h"
@@ -31,6 +32,14 @@ template <class W, class Sender, class Signal>
 void wire(W &window, Sender *sender, Signal signal, void (*command)())
 {
     QObject::connect(sender, signal, &window, command);
+}
+
+// The same for a signal whose arguments the command takes after the window.
+template <class W, class Sender, class First, class... Args>
+void wire(W &window, Sender *sender, void (Sender::*signal)(First, Args...), void (*command)(W &, First, Args...))
+{
+    QObject::connect(sender, signal, &window,
+                     [&window, command](First first, Args... args) { command(window, first, args...); });
 }
 
 void wire_start(Form1 &start)
@@ -66,6 +75,12 @@ void wire_board(Form2 &board)
     wire(board, board.Tutorial, &QAction::triggered, &Tutorial_Click);
     wire(board, board.History, &QAction::triggered, &History_Click);
     wire(board, board.About, &QAction::triggered, &About_Click);
+    wire(board, &board, &Form2::entryEdited, &entry_edited);
+    wire(board, &board, &Form2::markToggled, &mark_toggled);
+    wire(board, board.Undo, &QAction::triggered, &Undo_Click);
+    wire(board, board.Redo, &QAction::triggered, &Redo_Click);
+    wire(board, board.FillMarks, &QAction::triggered, &FillMarks_Click);
+    wire(board, board.ClearMarks, &QAction::triggered, &ClearMarks_Click);
 }
 
 void wire_print_options(Get_info &options)

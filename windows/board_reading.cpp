@@ -1,6 +1,7 @@
 #include "windows/board_reading.h"
 #include "windows/board_window.h"
 #include "windows/cell_colours.h"
+#include "windows/mark_picker.h"
 
 namespace play {
 
@@ -9,7 +10,7 @@ Board read(const Form2 &form)
     Board board;
     for (int k = 0; k < 81; ++k) {
         const BoardCell &c = *form.Number[k];
-        board[k] = {c.text(), cell::backColor(c), cell::foreColor(c), c.isEnabled()};
+        board[k] = {c.text(), cell::backColor(c), cell::foreColor(c), c.isEnabled(), c.marks()};
     }
     return board;
 }
@@ -27,7 +28,10 @@ void write(Form2 &form, const Board &board)
             cell::setBackColor(c, to.back);
         if (cell::foreColor(c) != to.fore)
             cell::setForeColor(c, to.fore);
+        c.setMarks(to.marks);
     }
+    if (form.picker->isVisible())
+        form.picker->showMarks(board[form.picker->cell()].marks);
 }
 
 } // namespace play

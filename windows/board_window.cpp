@@ -10,13 +10,16 @@
 #include "platform/picture_box.h"
 #include "platform/screen_fit.h"
 #include "platform/units.h"
+#include "engine/marks.h"
 #include "windows/cell_colours.h"
+#include "windows/mark_picker.h"
 #include "windows/picture_button.h"
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSettings>
 #include <cmath>
 
 using units::twips;
@@ -80,9 +83,20 @@ BoardCell::BoardCell(int index, QWidget *parent) : QLineEdit(parent), index_(ind
     describe();
 }
 
-// What a screen reader says of the cell: "row 3, column 5: given 7", "row 1, column 2: empty".
+void BoardCell::setMarks(quint16 marks)
+{
+    if (marks == marks_)
+        return;
+    marks_ = marks;
+    describe();
+    update();
+}
+
+// What a screen reader says of the cell: "row 3, column 5: given 7", "row 1, column 2: empty",
+// and in its description the pencil marks: "marks 2, 5, 7".
 void BoardCell::describe()
 {
+    setAccessibleDescription(marks::spoken(marks_));
     QString state = text();
     const quint32 back = cell::backColor(*this);
     if (state.isEmpty())
@@ -112,8 +126,45 @@ bool BoardCell::event(QEvent *event)
     return QLineEdit::event(event);
 }
 
+// Relative luminance, as contrast ratios are worked out.
+static double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// Black or white, whichever stands out more from `back`: at least 4.5:1 on any colour.
+static QColor ink(const QColor &back)
+{
+    const double l = luminance(back);
+    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+template <class Handle>
+void BoardCell::editing(Handle handle)
+{
+    const QString before = text();
+    handle();
+    if (text() != before)
+        emit edited(index_, before);
+}
+
+// Ctrl+digit switches a mark, and so does a plain digit in pencil mode: no character is typed.
+static int markKey(const QKeyEvent &event, bool pencil)
+{
+    const int digit = event.key() - Qt::Key_0;
+    if (digit < 1 || digit > 9)
+        return 0;
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    return mods == Qt::ControlModifier || (pencil && mods == Qt::NoModifier) ? digit : 0;
+}
+
 void BoardCell::keyPressEvent(QKeyEvent *event)
 {
+    if (const int digit = markKey(*event, pencil)) {
+        emit markToggled(index_, digit);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left: emit moveRequested(index_, 0, -1); return;
     case Qt::Key_Right: emit moveRequested(index_, 0, 1); return;
@@ -121,16 +172,54 @@ void BoardCell::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down: emit moveRequested(index_, 1, 0); return;
     default: break;
     }
-    const QString text = event->text();
-    if (!text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        emit keyTyped(index_, text.at(0).unicode());
-    QLineEdit::keyPressEvent(event);
+    editing([&] {
+        const QString text = event->text();
+        if (!text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            emit keyTyped(index_, text.at(0).unicode());
+        QLineEdit::keyPressEvent(event);
+    });
 }
 
 void BoardCell::mousePressEvent(QMouseEvent *event)
 {
     QLineEdit::mousePressEvent(event);
     emit clicked(index_);
+}
+
+// A middle-click pastes the selection on X11.
+void BoardCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    editing([&] { QLineEdit::mouseReleaseEvent(event); });
+}
+
+void BoardCell::dropEvent(QDropEvent *event)
+{
+    editing([&] { QLineEdit::dropEvent(event); });
+}
+
+void BoardCell::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    emit pickerRequested(index_);
+}
+
+// The marks sit in a 3 x 3 grid, 1 top left to 9 bottom right, in black or white,
+// whichever stands out more from the cell's background.
+void BoardCell::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!marks_ || !text().isEmpty())
+        return;
+    QPainter p(this);
+    p.setPen(ink(palette().color(QPalette::Base)));
+    const qreal third = width() / 3.0;
+    QFont small = font();
+    small.setPixelSize(qMax(7, int(third * 0.8)));
+    p.setFont(small);
+    for (int d = 1; d <= 9; ++d)
+        if (marks::has(marks_, d))
+            p.drawText(QRectF((d - 1) % 3 * third, (d - 1) / 3 * third, third, third), Qt::AlignCenter,
+                       QString::number(d));
 }
 
 // A board built ahead (platform::buildAhead) may lie below windows shown since, so a
@@ -175,6 +264,9 @@ void Form2::createCells(QWidget *surface)
         connect(c, &BoardCell::keyTyped, this, &Form2::Number_KeyPress);
         connect(c, &BoardCell::clicked, this, &Form2::Number_Click);
         connect(c, &BoardCell::moveRequested, this, &Form2::moveFocus);
+        connect(c, &BoardCell::edited, this, &Form2::entryEdited);
+        connect(c, &BoardCell::markToggled, this, &Form2::markToggled);
+        connect(c, &BoardCell::pickerRequested, this, &Form2::showPicker);
         Number[k] = c;
     }
 }
@@ -214,6 +306,52 @@ void Form2::createMenus()
     About = addItem(helpMenu, "&About", "Ctrl+A");
     connect(fileMenu, &QMenu::aboutToShow, this, &Form2::menuOpened);
     connect(helpMenu, &QMenu::aboutToShow, this, &Form2::menuOpened);
+    createPlayMenu();
+}
+
+// The Play menu stands between File and Help. Its items leave the clock running: they
+// are part of play.
+QAction *Form2::addPlayItem(const char *caption, const QList<QKeySequence> &keys)
+{
+    QAction *action = playMenu->addAction(tr(caption));
+    action->setShortcuts(keys);
+    return action;
+}
+
+// A toggle remembered from one run to the next.
+QAction *Form2::addSetting(const char *caption, const char *keys, const char *setting, bool byDefault)
+{
+    QAction *action = addPlayItem(caption, {QKeySequence(keys)});
+    action->setCheckable(true);
+    action->setChecked(QSettings().value(setting, byDefault).toBool());
+    connect(action, &QAction::toggled, this, [setting](bool on) { QSettings().setValue(setting, on); });
+    return action;
+}
+
+void Form2::createPlayMenu()
+{
+    playMenu = new QMenu(tr("&Play"), this);
+    menuBar()->insertMenu(helpMenu->menuAction(), playMenu);
+    // Like every Ctrl shortcut these reach the menu before the cell: they neither empty
+    // the cell as other non-digit keys do nor run the field's own undo.
+    Undo = addPlayItem("&Undo", {QKeySequence("Ctrl+Z")});
+    Redo = addPlayItem("&Redo", {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+    playMenu->addSeparator();
+    PencilMode = addPlayItem("&Pencil Mode", {QKeySequence("Ctrl+M")});
+    PencilMode->setCheckable(true);
+    connect(PencilMode, &QAction::toggled, this, [this](bool on) {
+        for (BoardCell *c : Number)
+            c->pencil = on;
+        pencilSign->setVisible(on);
+    });
+    FillMarks = addPlayItem("&Fill In Candidate Marks", {QKeySequence("Ctrl+Shift+F")});
+    ClearMarks = addPlayItem("C&lear All Marks", {QKeySequence("Ctrl+Shift+L")});
+    RemoveMarksOnEntry = addSetting("Remove Marks on &Entry", "", "play/removeMarksOnEntry", true);
+}
+
+void Form2::showPicker(int index)
+{
+    picker->open(Number[index], index, Number[index]->marks());
 }
 
 void Form2::menuOpened()
@@ -254,6 +392,20 @@ void Form2::createPanel(QWidget *surface)
     solve_but = createButton(surface, "SOLVE", 9120, 4320, 820, 200);
     newpuzzle_but = createButton(surface, "NEW PUZZLE", 9120, 4680, 1560, 200);
     quit_but = createButton(surface, "QUIT", 9120, 5040, 580, 180);
+
+    // Pencil mode is shown above the clock while it is on.
+    pencilSign = new QLabel(tr("PENCIL"), Picture2);
+    pencilSign->setGeometry(twipsRect(600, 4340, 2175, 220));
+    QFont small = units::font("Arial", 9);
+    pencilSign->setFont(small);
+    QPalette sign = pencilSign->palette();
+    sign.setColor(QPalette::WindowText, Qt::white);
+    pencilSign->setPalette(sign);
+    pencilSign->setAccessibleName("Pencil mode");
+    pencilSign->hide();
+
+    picker = new MarkPicker(this);
+    connect(picker, &MarkPicker::markToggled, this, &Form2::markToggled);
 }
 
 void Form2::load()
@@ -266,6 +418,7 @@ void Form2::load()
         c->setEnabled(true);
         cell::setBackColor(*c, cell::White);
         cell::setForeColor(*c, cell::Black);
+        c->setMarks(0);
     }
     make_hints();
     show();

@@ -7,6 +7,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class MarkPicker;
 class PictureButton;
 
 // One cell of the board: a one-character field that hands its key presses, clicks
@@ -17,20 +18,39 @@ public:
     BoardCell(int index, QWidget *parent);
     int index() const { return index_; }
 
+    // The pencil marks, bit d for digit d; drawn while the cell holds no entry.
+    quint16 marks() const { return marks_; }
+    void setMarks(quint16 marks);
+    // In pencil mode a plain digit switches its mark instead of being entered.
+    bool pencil = false;
+
 signals:
     void keyTyped(int index, int code);
     void clicked(int index);
     void moveRequested(int index, int dRow, int dColumn);
+    // The player changed the entry (typing, pasting, dropping); `before` is what it held.
+    void edited(int index, const QString &before);
+    void markToggled(int index, int digit);
+    // A right-click: the mark picker instead of the field's edit menu.
+    void pickerRequested(int index);
 
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void describe();
+    // Runs the field's own handling of a player's edit and reports the change it made.
+    template <class Handle>
+    void editing(Handle handle);
     int index_;
+    quint16 marks_ = 0;
 };
 
 // The board window: 81 cells, the clock and the picture buttons, and the File and
@@ -66,6 +86,16 @@ public:
     QAction *Tutorial = nullptr;
     QAction *History = nullptr;
     QAction *About = nullptr;
+    // The Play menu: the aids a player may use or leave alone. The toggles are remembered.
+    QMenu *playMenu = nullptr;
+    QAction *Undo = nullptr;
+    QAction *Redo = nullptr;
+    QAction *PencilMode = nullptr;
+    QAction *FillMarks = nullptr;
+    QAction *ClearMarks = nullptr;
+    QAction *RemoveMarksOnEntry = nullptr;
+    MarkPicker *picker = nullptr;
+    QLabel *pencilSign = nullptr;
 
     // A fresh board: every cell cleared, the givens laid, the clock from zero.
     void load();
@@ -88,6 +118,9 @@ public:
 signals:
     // The title bar's close box: the program asks as QUIT does.
     void closeRequested();
+    // The player's moves on the cells, for the commands that keep marks and history.
+    void entryEdited(int index, const QString &before);
+    void markToggled(int index, int digit);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -98,6 +131,10 @@ private:
     void createMenus();
     PictureButton *createButton(QWidget *surface, const char *word, int left, int top, int width, int height);
     QAction *addItem(QMenu *menu, const char *caption, const char *keys);
+    QAction *addPlayItem(const char *caption, const QList<QKeySequence> &keys);
+    QAction *addSetting(const char *caption, const char *keys, const char *setting, bool byDefault);
+    void createPlayMenu();
+    void showPicker(int index);
     void menuOpened();
     void Number_Change(int index);
     void Number_KeyPress(int index, int code);

@@ -5,4 +5,5 @@
 #include "commands/help.h"
 #include "commands/new_game.h"
 #include "commands/open_save.h"
+#include "commands/play_aids.h"
 #include "commands/print.h"

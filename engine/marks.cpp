@@ -1,0 +1,84 @@
+#include "engine/marks.h"
+#include <QStringList>
+
+namespace marks {
+
+QString spoken(quint16 set)
+{
+    QStringList digits;
+    for (int d = 1; d <= 9; ++d)
+        if (has(set, d))
+            digits << QString::number(d);
+    return digits.isEmpty() ? QString() : "marks " + digits.join(", ");
+}
+
+std::array<int, 20> peers(int k)
+{
+    std::array<int, 20> out{};
+    std::size_t n = 0;
+    const int row = cell::rowOf(k), column = cell::columnOf(k);
+    const int boxRow = (row - 1) / 3, boxColumn = (column - 1) / 3;
+    for (int other = 0; other < 81; ++other) {
+        const int r = cell::rowOf(other), c = cell::columnOf(other);
+        if (other != k && (r == row || c == column || ((r - 1) / 3 == boxRow && (c - 1) / 3 == boxColumn)))
+            out[n++] = other;
+    }
+    return out;
+}
+
+void toggle(play::Board &board, int k, int digit)
+{
+    if (open(board[k]) && digit >= 1 && digit <= 9)
+        board[k].marks ^= bit(digit);
+}
+
+void removeFromPeers(play::Board &board, int k)
+{
+    const int digit = board[k].text.toInt();
+    if (digit < 1 || digit > 9)
+        return;
+    for (int other : peers(k))
+        board[other].marks &= quint16(~bit(digit));
+}
+
+quint16 candidates(const play::Board &board, int k)
+{
+    quint16 taken = 0;
+    for (int other : peers(k))
+        if (const int digit = board[other].text.toInt(); digit >= 1 && digit <= 9)
+            taken |= bit(digit);
+    return quint16(All & ~taken);
+}
+
+void fillCandidates(play::Board &board)
+{
+    const play::Board seen = board;
+    for (int k = 0; k < 81; ++k)
+        if (open(seen[k]) && seen[k].text.isEmpty())
+            board[k].marks = candidates(seen, k);
+}
+
+void clearAll(play::Board &board)
+{
+    for (play::Cell &c : board)
+        c.marks = 0;
+}
+
+history::Step changes(const play::Board &before, const play::Board &after)
+{
+    history::Step step;
+    for (int k = 0; k < 81; ++k)
+        if (before[k].text != after[k].text || before[k].marks != after[k].marks)
+            step.push_back({k, before[k].text, after[k].text, before[k].marks, after[k].marks});
+    return step;
+}
+
+void apply(play::Board &board, const history::Step &step, bool back)
+{
+    for (const history::Change &c : step) {
+        board[c.cell].text = back ? c.textBefore : c.textAfter;
+        board[c.cell].marks = back ? c.marksBefore : c.marksAfter;
+    }
+}
+
+} // namespace marks

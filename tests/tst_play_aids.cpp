@@ -1,0 +1,302 @@
+// Pencil marks, undo and redo on the board: the player's keys and clicks through the
+// real cells and menu items, judged against plain models of the board.
+#include "engine/marks.h"
+#include "support/board_fixture.h"
+#include "support/commands.h"
+#include "windows/board_reading.h"
+#include "windows/cell_colours.h"
+#include "windows/mark_picker.h"
+#include "windows/picture_button.h"
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QToolButton>
+#include <QtTest>
+
+using platform::Answer;
+
+class tst_PlayAids : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init();
+    void cleanup() { fixture.tearDown(); }
+
+    void randomStepsUndoAndRedo();
+    void ctrlZUndoesInsteadOfEmptyingTheCell();
+    void enteringADigitClearsItsMarksAround();
+    void fillAndClearAllMarks();
+    void pencilModeAndThePicker();
+    void marksAreDrawnOnlyOnEmptyCells();
+    void historyEnds_data();
+    void historyEnds();
+
+private:
+    BoardFixture fixture;
+    Form2 &board() { return *fixture.board; }
+    BoardCell *at(int row, int column) { return board().Number[cell::index(row, column)]; }
+};
+
+void tst_PlayAids::init()
+{
+    QSettings().clear();
+    fixture.setUp();
+    board().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&board()));
+}
+
+// 1,000 random moves (entries, deletions, marks by Ctrl+digit, fills, clears, undos and
+// redos in between) against a timeline of boards: every undo and redo must give the
+// board the timeline says, and undoing everything the first board, redoing everything
+// the last.
+void tst_PlayAids::randomStepsUndoAndRedo()
+{
+    QRandomGenerator random(18);
+    const QList<int> open = worked::openCells(board());
+    QList<play::Board> timeline{play::read(board())};
+    qsizetype now = 0;
+    const auto moved = [&] {
+        const play::Board seen = play::read(board());
+        if (seen == timeline[now])
+            return;
+        timeline.resize(now + 1);
+        timeline.append(seen);
+        ++now;
+    };
+    for (int i = 0; i < 1000; ++i) {
+        BoardCell *c = board().Number[open[random.bounded(open.size())]];
+        c->setFocus();
+        const int digit = random.bounded(1, 10);
+        switch (random.bounded(10)) {
+        case 0:
+        case 1:
+            c->selectAll();
+            QTest::keyClick(c, char('0' + digit));
+            break;
+        case 2: QTest::keyClick(c, Qt::Key_Backspace); break;
+        case 3:
+        case 4:
+        case 5: QTest::keyClick(c, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier); break;
+        case 6:
+            (random.bounded(4) ? board().FillMarks : board().ClearMarks)->trigger();
+            break;
+        case 7:
+            board().Undo->trigger();
+            now = qMax<qsizetype>(0, now - 1);
+            QCOMPARE(play::read(board()), timeline[now]);
+            continue;
+        case 8:
+            board().Redo->trigger();
+            now = qMin(timeline.size() - 1, now + 1);
+            QCOMPARE(play::read(board()), timeline[now]);
+            continue;
+        default: board().RemoveMarksOnEntry->toggle(); continue;
+        }
+        moved();
+    }
+    QVERIFY(timeline.size() > 100);
+    while (game::moves.canUndo())
+        board().Undo->trigger();
+    QCOMPARE(play::read(board()), timeline.first());
+    while (game::moves.canRedo())
+        board().Redo->trigger();
+    QCOMPARE(play::read(board()), timeline.last());
+}
+
+// Ctrl+Z in a cell holding a digit would empty it by the non-digit rule, and the field
+// would undo its own typing: the Play menu's Undo takes the key first.
+void tst_PlayAids::ctrlZUndoesInsteadOfEmptyingTheCell()
+{
+    BoardCell *first = at(1, 2), *second = at(1, 3);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_7);
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_4);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(first->text(), "7");
+    QCOMPARE(second->text(), "");
+    QTest::keyClick(first, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(first->text(), "");
+    QTest::keyClick(first, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(first->text(), "7");
+    QTest::keyClick(first, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(second->text(), "4");
+    QVERIFY(!game::clock_paused);
+}
+
+// The entry takes its digit off the marks of its row, column and box, in the same
+// step; cells elsewhere keep theirs, and with the setting off nothing is taken.
+void tst_PlayAids::enteringADigitClearsItsMarksAround()
+{
+    const QList<BoardCell *> around = {at(1, 3), at(7, 2), at(3, 1)}; // row, column, box of (1, 2)
+    BoardCell *elsewhere = at(4, 3);
+    for (BoardCell *c : around + QList<BoardCell *>{elsewhere}) {
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_6, Qt::ControlModifier);
+        QTest::keyClick(c, Qt::Key_8, Qt::ControlModifier);
+    }
+    QCOMPARE(around[0]->accessibleDescription(), "marks 6, 8");
+    BoardCell *entry = at(1, 2);
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_6);
+    for (BoardCell *c : around)
+        QCOMPARE(c->marks(), marks::bit(8));
+    QCOMPARE(elsewhere->marks(), marks::bit(6) | marks::bit(8));
+    board().Undo->trigger();
+    QCOMPARE(entry->text(), "");
+    for (BoardCell *c : around)
+        QCOMPARE(c->accessibleDescription(), "marks 6, 8");
+
+    board().RemoveMarksOnEntry->setChecked(false);
+    QVERIFY(!QSettings().value("play/removeMarksOnEntry").toBool());
+    QTest::keyClick(entry, Qt::Key_8);
+    QCOMPARE(around[0]->marks(), marks::bit(6) | marks::bit(8));
+}
+
+// Filling gives every open, empty cell the digits its row, column and box leave
+// free; givens and entries get none. Clearing takes them all; each is one step.
+void tst_PlayAids::fillAndClearAllMarks()
+{
+    at(1, 2)->setText("2");
+    board().FillMarks->trigger();
+    play::Board seen = play::read(board());
+    for (int k = 0; k < 81; ++k) {
+        const play::Cell &c = seen[k];
+        if (!c.enabled || !c.text.isEmpty()) {
+            QCOMPARE(c.marks, quint16(0));
+            continue;
+        }
+        for (int d = 1; d <= 9; ++d) {
+            bool seenAround = false;
+            for (int other : marks::peers(k))
+                seenAround = seenAround || seen[other].text == cell::digit(d);
+            QCOMPARE(marks::has(c.marks, d), !seenAround);
+        }
+    }
+    QCOMPARE(at(1, 3)->accessibleDescription(), "marks 3, 4, 6, 8");
+    board().ClearMarks->trigger();
+    for (const play::Cell &c : play::read(board()))
+        QCOMPARE(c.marks, quint16(0));
+    board().Undo->trigger();
+    QCOMPARE(play::read(board()), seen);
+}
+
+// Pencil mode turns plain digits into marks and shows its sign by the clock; the picker
+// opens on a right-click instead of the edit menu and closes with Escape.
+void tst_PlayAids::pencilModeAndThePicker()
+{
+    BoardCell *c = at(2, 1);
+    c->setFocus();
+    board().PencilMode->trigger();
+    QVERIFY(board().PencilMode->isChecked());
+    QVERIFY(board().pencilSign->isVisible());
+    QTest::keyClick(c, Qt::Key_3);
+    QTest::keyClick(c, Qt::Key_0);
+    QCOMPARE(c->text(), "");
+    QCOMPARE(c->marks(), marks::bit(3));
+    board().PencilMode->trigger();
+    QVERIFY(!board().pencilSign->isVisible());
+
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), c->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(c, &menu);
+    QTRY_VERIFY(board().picker->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), board().picker);
+    const QList<QToolButton *> buttons = board().picker->findChildren<QToolButton *>();
+    QCOMPARE(buttons.size(), 9);
+    QVERIFY(buttons[2]->isChecked());
+    QTest::mouseClick(buttons[6], Qt::LeftButton);
+    QCOMPARE(c->marks(), marks::bit(3) | marks::bit(7));
+    QVERIFY(buttons[6]->isChecked());
+    QTest::keyClick(board().picker, Qt::Key_3);
+    QCOMPARE(c->marks(), marks::bit(7));
+    QTest::keyClick(board().picker, Qt::Key_Escape);
+    QTRY_VERIFY(!board().picker->isVisible());
+    board().Undo->trigger();
+    QCOMPARE(c->marks(), marks::bit(3) | marks::bit(7));
+}
+
+// Marks show only on a cell without an entry, and stand out on white and on the
+// mistake colour alike.
+void tst_PlayAids::marksAreDrawnOnlyOnEmptyCells()
+{
+    BoardCell *c = at(2, 1);
+    const QImage plain = c->grab().toImage();
+    play::Board cells = play::read(board());
+    cells[c->index()].marks = marks::All;
+    play::write(board(), cells);
+    const QImage marked = c->grab().toImage();
+    QVERIFY(marked != plain);
+    int dark = 0;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            dark += qGray(marked.pixel(x, y)) < 100;
+    QVERIFY(dark > 20);
+
+    cell::setBackColor(*c, cell::Mistake);
+    const QImage onMistake = c->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < onMistake.height(); ++y)
+        for (int x = 0; x < onMistake.width(); ++x)
+            light += qGray(onMistake.pixel(x, y)) > 200;
+    QVERIFY(light > 20);
+
+    cell::setBackColor(*c, cell::White);
+    c->setText("5");
+    const QImage entered = c->grab().toImage();
+    cells[c->index()].marks = 0;
+    play::write(board(), cells);
+    c->setText("5");
+    QCOMPARE(c->grab().toImage(), entered);
+}
+
+void tst_PlayAids::historyEnds_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("marksKept");
+    QTest::newRow("HINT") << "hint" << true;
+    QTest::newRow("CHECK's marking") << "check" << true;
+    QTest::newRow("SOLVE") << "solve" << false;
+    QTest::newRow("Restart") << "restart" << false;
+    QTest::newRow("Open") << "open" << false;
+}
+
+// What reveals, judges or lays a board cannot be undone; SOLVE and a new board leave no marks.
+void tst_PlayAids::historyEnds()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, marksKept);
+    BoardCell *marked = at(2, 1), *entry = at(1, 2);
+    marked->setFocus();
+    QTest::keyClick(marked, Qt::Key_4, Qt::ControlModifier);
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key(Qt::Key_0 + worked::wrongAt(entry->index()).toInt()));
+    QVERIFY(game::moves.canUndo());
+
+    fixture.boxes->fallback = Answer::Yes;
+    QTemporaryDir dir;
+    if (command == "hint")
+        hint_but_Click(board());
+    else if (command == "check")
+        check_but_Click(board());
+    else if (command == "solve")
+        solve_but_Click(board());
+    else if (command == "restart")
+        Restart_Click(board());
+    else {
+        const QString path = dir.filePath("game.sku");
+        Save_file(board(), path);
+        open_game(path);
+    }
+    QVERIFY(!game::moves.canUndo());
+    board().Undo->trigger();
+    QCOMPARE(marked->marks() != 0, marksKept);
+    if (command == "check")
+        QCOMPARE(cell::backColor(*entry), cell::Mistake);
+}
+
+QTEST_MAIN(tst_PlayAids)
+#include "tst_play_aids.moc"
