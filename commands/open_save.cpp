@@ -29,15 +29,15 @@ int cell_code(const BoardCell &c)
 }
 
 // Puts a cell back as its code describes: givens and hints locked on the given colour,
-// marked entries editable on the mistake colour, every digit black.
-void restore_cell(BoardCell &c, int code)
+// marked entries editable on the mistake colour, every digit black; and its pencil marks.
+void restore_cell(BoardCell &c, int code, int marks)
 {
     const int digit = code % 10;
     c.setText(digit ? cell::digit(digit) : QString());
     cell::setBackColor(c, code >= 20 ? cell::Mistake : code >= 10 ? cell::Given : cell::White);
     cell::setForeColor(c, cell::Black);
     c.setEnabled(code < 10 || code >= 20);
-    c.setMarks(0);
+    c.setMarks(quint16(marks));
     c.repaint();
 }
 
@@ -89,6 +89,8 @@ void Save_file(Form2 &board, const QString &fileName)
     for (int k = 0; k < 81; ++k) {
         game.solution[k] = game::solution[cell::rowOf(k)][cell::columnOf(k)];
         game.codes[k] = cell_code(*board.Number[k]);
+        if (game.codes[k] < 10 || game.codes[k] > 19)
+            game.marks[k] = board.Number[k]->marks();
     }
     board.timerOff();
     const double now = platform::now();
@@ -158,10 +160,15 @@ void open_game(const QString &path)
     Form2 &board = form2();
     board.showActionButtons();
     for (int k = 0; k < 81; ++k) {
-        restore_cell(*board.Number[k], saved.codes[k]);
+        restore_cell(*board.Number[k], saved.codes[k], saved.marks[k]);
         if (saved.codes[k] >= 10 && saved.codes[k] <= 19)
             ++game::hint_count;
     }
     board.resetClock(saved.seconds);
     board.show();
+    if (!saved.marks_problem.empty())
+        platform::ask(QStringLiteral("The game in %1 was opened without its pencil marks: they could not be read.\r%2\r"
+                                     "Note them again if you need them; the next Save stores them afresh.")
+                          .arg(path, QString::fromStdString(saved.marks_problem)),
+                      platform::OkCancel, QStringLiteral("Pencil marks not opened"));
 }

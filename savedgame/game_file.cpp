@@ -96,6 +96,47 @@ std::string notANumber(std::size_t n, std::string_view line)
     return lineName(n) + " holds \"" + quoted(line) + "\", which is not a number.";
 }
 
+// The digits of one cell's marks, rising, as one number; 0 for none.
+std::optional<int> markSet(std::string_view text)
+{
+    const std::optional<Value> v = text.size() <= max_line ? number(text) : std::nullopt;
+    if (!v || v->text.front() == '+' || v->text.front() == '-')
+        return std::nullopt;
+    if (v->text == "0")
+        return 0;
+    int set = 0, last = 0;
+    for (char c : v->text) {
+        const int d = c - '0';
+        if (d <= last)
+            return std::nullopt;
+        set |= 1 << d;
+        last = d;
+    }
+    return set;
+}
+
+// The marks section after line 163, if there is one. Returns why it was left out.
+std::string readMarks(Lines &lines, GameRecord &game)
+{
+    const std::optional<std::string_view> heading = lines.next();
+    if (!heading || trimmed(*heading) != marks_heading)
+        return {};
+    std::array<int, 81> marks{};
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        const std::optional<std::string_view> line = lines.next();
+        if (!line)
+            return "The pencil marks end after line " + std::to_string(lines.count()) + ".";
+        const std::optional<int> set = markSet(*line);
+        if (!set)
+            return lineName(lines.count()) + " does not hold pencil marks.";
+        if (*set && game.codes[k] >= 10 && game.codes[k] <= 19)
+            return lineName(lines.count()) + " gives pencil marks to a given.";
+        marks[k] = *set;
+    }
+    game.marks = marks;
+    return {};
+}
+
 ReadResult failure(std::string problem)
 {
     ReadResult r;
@@ -118,6 +159,18 @@ std::string write(const GameRecord &game)
         line(digit);
     for (int code : game.codes)
         line(code);
+    if (std::any_of(game.marks.begin(), game.marks.end(), [](int m) { return m != 0; })) {
+        out += marks_heading;
+        out += "\r\n";
+        for (int set : game.marks) {
+            std::string digits;
+            for (int d = 1; d <= 9; ++d)
+                if (set & (1 << d))
+                    digits += char('0' + d);
+            out += digits.empty() ? "0" : digits;
+            out += "\r\n";
+        }
+    }
     return out;
 }
 
@@ -177,6 +230,8 @@ ReadResult read(std::string_view bytes)
             return failure(*problem);
         code = c.number >= 0 && c.number <= 29 ? int(c.number) : 0;
     }
+    if (result.layout == Layout::Current)
+        game.marks_problem = readMarks(lines, game);
     result.game = game;
     return result;
 }

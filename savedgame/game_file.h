@@ -19,6 +19,20 @@
 // bare 0 for an empty cell). It is still read, never written. The first value tells
 // the two apart: above 29999 it is a time, otherwise it is the first solution digit.
 //
+// Pencil marks follow the 163 lines as an optional section, written only when some cell
+// holds marks, so a game without marks is saved exactly as before, and a reader that
+// stops after line 163 never sees it:
+//
+//   line 164        "pencil marks" (with its quotes)
+//   lines 165-245   the marks of each cell in cell order: its marked digits in rising
+//                   order as one number (257 for marks 2, 5 and 7), 0 for none
+//
+// Givens and hints hold no marks. The section is read only from the current layout and
+// checked as strictly as the rest; a section that is damaged (cut short, a value that is
+// not a set of rising digits, marks on a given) leaves the game without marks and says
+// why in marks_problem, but never stops the game from opening. Anything else after line
+// 163 is not a section and is left alone.
+//
 // Reading is strict about what the game needs and lenient about the rest: a line may
 // end in LF alone, the last line may have no line end at all, a UTF-8 byte-order mark
 // may come first, blanks around a value are ignored, quotes are allowed in either
@@ -30,6 +44,8 @@ struct GameRecord {
     std::array<int, 81> solution{}; // digits 1..9, cell order
     std::array<int, 81> codes{};    // cell codes 0..29, cell order
     long long seconds = 0;          // the clock reading; 0 for a Version 1.0 file
+    std::array<int, 81> marks{};    // pencil marks, cell order: bit d set for the digit d
+    std::string marks_problem;      // why the saved marks were left out, if they were
 
     bool operator==(const GameRecord &) const = default;
 };
@@ -51,10 +67,12 @@ inline constexpr std::size_t max_line = 32;
 inline constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 // No file with every needed line within max_line needs more bytes than this, so a
 // reader never has to look further.
-inline constexpr std::size_t max_bytes = byte_order_mark.size() + 163 * (max_line + 2);
+inline constexpr std::size_t max_bytes = byte_order_mark.size() + (163 + 1 + 81) * (max_line + 2);
+// The first line of the pencil marks section.
+inline constexpr std::string_view marks_heading = "\"pencil marks\"";
 
-// The current layout, byte for byte. A negative reading is stored as 0, since the
-// first value must stay a time.
+// The current layout, byte for byte, and the marks section when any cell holds marks.
+// A negative reading is stored as 0, since the first value must stay a time.
 std::string write(const GameRecord &game);
 
 // Reads either layout from the start of `bytes`. A code outside 0..29 reads as 0, an

@@ -92,6 +92,8 @@ std::string lfOnly(std::string bytes)
 
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(GameRecord)
+using MarksRow = std::array<int, 81>;
+Q_DECLARE_METATYPE(MarksRow)
 
 class tst_GameFile : public QObject {
     Q_OBJECT
@@ -111,6 +113,8 @@ private slots:
     void rejectsMalformedFiles_data();
     void rejectsMalformedFiles();
     void needsNoMoreThanMaxBytes();
+    void pencilMarks_data();
+    void pencilMarks();
 };
 
 void tst_GameFile::writesTheWorkedExample_data()
@@ -375,15 +379,89 @@ void tst_GameFile::needsNoMoreThanMaxBytes()
     const std::string wide(game_file::max_line - 5, ' ');
     for (int n = 0; n < 163; ++n)
         padded += wide + (n == 0 ? "30125" : "    1") + "\r\n";
+    padded += std::string(game_file::max_line - game_file::marks_heading.size(), ' ')
+        + std::string(game_file::marks_heading) + "\r\n";
+    for (int n = 0; n < 81; ++n)
+        padded += std::string(game_file::max_line - 9, ' ') + "123456789\r\n";
     QCOMPARE(padded.size(), game_file::max_bytes);
     const game_file::ReadResult r = game_file::read(padded);
     QVERIFY2(r.game, r.problem.c_str());
     QCOMPARE(r.game->seconds, 125);
+    QCOMPARE(r.game->marks_problem, std::string());
+    QCOMPARE(r.game->marks[80], 0x3FE);
+    padded.resize(padded.size() - 82 * (game_file::max_line + 2));
 
     // One character more on the last line is no value, even when the rest is cut off.
     const std::string longer = padded.substr(0, padded.size() - 2) + "11\r\n";
     QCOMPARE(game_file::read(std::string_view(longer).substr(0, game_file::max_bytes)).problem,
              std::string("Line 163 does not hold a number."));
+}
+
+void tst_GameFile::pencilMarks_data()
+{
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<MarksRow>("marks"); // as read
+    QTest::addColumn<std::string>("problem");       // why the marks were left out
+
+    const GameRecord plain = workedExample();
+    const std::string plainBytes = game_file::write(plain);
+    GameRecord marked = plain;
+    marked.marks[1] = 1 << 2 | 1 << 5 | 1 << 7; // row 1, column 2
+    marked.marks[2] = 1 << 9;                    // under the entered 3: kept, not shown
+    marked.marks[3] = 0x3FE;                     // on the marked mistake
+    const std::string markedBytes = game_file::write(marked);
+    const std::array<int, 81> none{};
+
+    QTest::newRow("none: the 163 lines alone") << plainBytes << none << std::string();
+    QTest::newRow("some") << markedBytes << marked.marks << std::string();
+    QTest::newRow("other text after line 163") << plainBytes + "notes\r\n" << none << std::string();
+    QTest::newRow("old layout, no time") << version1Bytes(plain) << none << std::string();
+    QTest::newRow("cut short") << firstLines(markedBytes, 200) << none
+                               << std::string("The pencil marks end after line 200.");
+    QTest::newRow("digits falling") << withLine(markedBytes, 166, "752\r\n") << none
+                                    << std::string("Line 166 does not hold pencil marks.");
+    QTest::newRow("a digit twice") << withLine(markedBytes, 166, "225\r\n") << none
+                                   << std::string("Line 166 does not hold pencil marks.");
+    QTest::newRow("a zero among digits") << withLine(markedBytes, 166, "05\r\n") << none
+                                         << std::string("Line 166 does not hold pencil marks.");
+    QTest::newRow("negative") << withLine(markedBytes, 166, "-5\r\n") << none
+                              << std::string("Line 166 does not hold pencil marks.");
+    QTest::newRow("not a number") << withLine(markedBytes, 170, "x\r\n") << none
+                                  << std::string("Line 170 does not hold pencil marks.");
+    QTest::newRow("marks on a given") << withLine(markedBytes, 165, "4\r\n") << none
+                                      << std::string("Line 165 gives pencil marks to a given.");
+}
+
+// The marks follow the 163 lines of the game only when there are some; a damaged
+// section never stops the game from opening, it only loses its marks.
+void tst_GameFile::pencilMarks()
+{
+    QFETCH(std::string, bytes);
+    QFETCH(MarksRow, marks);
+    QFETCH(std::string, problem);
+    const game_file::ReadResult r = game_file::read(bytes);
+    QVERIFY2(r.game, r.problem.c_str());
+    QCOMPARE(r.game->marks, marks);
+    QCOMPARE(r.game->marks_problem, problem);
+    const GameRecord plain = workedExample();
+    QCOMPARE(r.game->solution, plain.solution);
+    if (r.layout == Layout::Version1)
+        return;
+    QCOMPARE(r.game->codes, plain.codes);
+
+    const std::string again = game_file::write(*r.game);
+    const std::string firstGame = firstLines(game_file::write(plain), 163);
+    QVERIFY(again.starts_with(firstGame));
+    if (marks == std::array<int, 81>{})
+        QCOMPARE(again, firstGame);
+    else {
+        QCOMPARE(line(again, 164), QByteArray("\"pencil marks\"\r\n"));
+        QCOMPARE(line(again, 166), QByteArray("257\r\n"));
+        QCOMPARE(line(again, 167), QByteArray("9\r\n"));
+        QCOMPARE(line(again, 168), QByteArray("123456789\r\n"));
+        QCOMPARE(line(again, 165), QByteArray("0\r\n"));
+        QCOMPARE(again.size(), firstGame.size() + 16 + 81 * 3 + 2 + 8);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_GameFile)

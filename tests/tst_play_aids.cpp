@@ -33,6 +33,7 @@ private slots:
     void marksAreDrawnOnlyOnEmptyCells();
     void historyEnds_data();
     void historyEnds();
+    void marksSavedWithTheGame();
 
 private:
     BoardFixture fixture;
@@ -261,7 +262,7 @@ void tst_PlayAids::historyEnds_data()
     QTest::newRow("CHECK's marking") << "check" << true;
     QTest::newRow("SOLVE") << "solve" << false;
     QTest::newRow("Restart") << "restart" << false;
-    QTest::newRow("Open") << "open" << false;
+    QTest::newRow("Open, marks saved") << "open" << true;
 }
 
 // What reveals, judges or lays a board cannot be undone; SOLVE and a new board leave no marks.
@@ -296,6 +297,44 @@ void tst_PlayAids::historyEnds()
     QCOMPARE(marked->marks() != 0, marksKept);
     if (command == "check")
         QCOMPARE(cell::backColor(*entry), cell::Mistake);
+}
+
+// Saved and opened again, the board has its marks back; a game without marks saves
+// the 163 lines alone, and a damaged section opens the game without marks, said once.
+void tst_PlayAids::marksSavedWithTheGame()
+{
+    QTemporaryDir dir;
+    const QString plainPath = dir.filePath("plain.sku"), markedPath = dir.filePath("marked.sku");
+    Save_file(board(), plainPath);
+    BoardCell *c = at(2, 1);
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClick(c, Qt::Key_9, Qt::ControlModifier);
+    Save_file(board(), markedPath);
+    QFile plain(plainPath), marked(markedPath);
+    QVERIFY(plain.open(QIODevice::ReadOnly) && marked.open(QIODevice::ReadOnly));
+    const QByteArray plainBytes = plain.readAll(), markedBytes = marked.readAll();
+    QCOMPARE(plainBytes.count('\n'), 163);
+    QVERIFY(markedBytes.startsWith(plainBytes));
+    QCOMPARE(markedBytes.count('\n'), 163 + 82);
+
+    board().ClearMarks->trigger();
+    open_game(markedPath);
+    QCOMPARE(c->marks(), marks::bit(2) | marks::bit(9));
+    QCOMPARE(c->accessibleDescription(), "marks 2, 9");
+    QVERIFY(fixture.boxes->asked.isEmpty());
+
+    QFile damaged(markedPath);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(markedBytes.left(markedBytes.size() - 10));
+    damaged.close();
+    at(1, 2)->setText("3");
+    open_game(markedPath);
+    QCOMPARE(c->marks(), quint16(0));
+    QCOMPARE(at(1, 2)->text(), "");
+    QCOMPARE(fixture.boxes->asked.size(), 1);
+    QCOMPARE(fixture.boxes->asked[0].title, "Pencil marks not opened");
+    QVERIFY2(fixture.boxes->asked[0].prompt.contains("The pencil marks end after line 242."), qPrintable(fixture.boxes->asked[0].prompt));
 }
 
 QTEST_MAIN(tst_PlayAids)

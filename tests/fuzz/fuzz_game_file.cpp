@@ -1,5 +1,6 @@
 // Arbitrary bytes for the game file reader. It must never crash, and whatever it takes
-// for a game must be one the writer writes and the reader reads back unchanged.
+// for a game, its pencil marks included, must be one the writer writes and the reader
+// reads back unchanged.
 #include "savedgame/game_file.h"
 #include <cstdint>
 #include <cstdlib>
@@ -17,13 +18,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int digit : game.solution)
         if (digit < 1 || digit > 9)
             std::abort();
-    for (int code : game.codes)
-        if (code < 0 || code > 29)
+    for (int k = 0; k < 81; ++k) {
+        if (game.codes[k] < 0 || game.codes[k] > 29)
             std::abort();
+        // Marks are digits 1..9, never on a given, and none come with a damaged section.
+        if ((game.marks[k] & ~0x3FE) || (game.marks[k] && game.codes[k] >= 10 && game.codes[k] <= 19)
+            || (game.marks[k] && !game.marks_problem.empty()))
+            std::abort();
+    }
     if (game.seconds < 0 || game.seconds > game_file::max_seconds)
         std::abort();
+    game_file::GameRecord written = game;
+    written.marks_problem.clear();
     const game_file::ReadResult again = game_file::read(game_file::write(game));
-    if (!again.game || !(*again.game == game) || again.layout != game_file::Layout::Current)
+    if (!again.game || !(*again.game == written) || again.layout != game_file::Layout::Current)
         std::abort();
     return 0;
 }
