@@ -34,6 +34,7 @@ private slots:
     void historyEnds_data();
     void historyEnds();
     void marksSavedWithTheGame();
+    void highlightsOnTheBoard();
 
 private:
     BoardFixture fixture;
@@ -335,6 +336,33 @@ void tst_PlayAids::marksSavedWithTheGame()
     QCOMPARE(fixture.boxes->asked.size(), 1);
     QCOMPARE(fixture.boxes->asked[0].title, "Pencil marks not opened");
     QVERIFY2(fixture.boxes->asked[0].prompt.contains("The pencil marks end after line 242."), qPrintable(fixture.boxes->asked[0].prompt));
+}
+
+// Off until chosen, remembered once chosen; drawn over the cells without touching their
+// colours, and a clash is named as it is typed.
+void tst_PlayAids::highlightsOnTheBoard()
+{
+    for (QAction *toggle : {board().HighlightUnits, board().HighlightDigits, board().ShowClashes})
+        QVERIFY(!toggle->isChecked());
+    BoardCell *c = at(1, 2);
+    const QImage plain = at(1, 3)->grab().toImage();
+    board().ShowClashes->trigger();
+    board().HighlightUnits->trigger();
+    QVERIFY(QSettings().value("play/showClashes").toBool());
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_1); // the given 1 at (1, 1)
+    QCOMPARE(c->accessibleDescription(), "repeats the 1 in row 1 and box 1");
+    QCOMPARE(at(1, 1)->accessibleDescription(), "repeats the 1 in row 1 and box 1");
+    QCOMPARE(cell::backColor(*c), cell::White);
+    QCOMPARE(cell::backColor(*at(1, 1)), cell::Given);
+    QVERIFY(at(1, 3)->grab().toImage() != plain);
+    QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(at(1, 1)->accessibleDescription(), "");
+
+    fixture.tearDown();
+    fixture.setUp();
+    QVERIFY(board().ShowClashes->isChecked() && board().HighlightUnits->isChecked());
+    QVERIFY(!board().HighlightDigits->isChecked());
 }
 
 QTEST_MAIN(tst_PlayAids)

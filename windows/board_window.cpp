@@ -10,10 +10,13 @@
 #include "platform/picture_box.h"
 #include "platform/screen_fit.h"
 #include "platform/units.h"
+#include "engine/highlight.h"
 #include "engine/marks.h"
+#include "windows/board_reading.h"
 #include "windows/cell_colours.h"
 #include "windows/mark_picker.h"
 #include "windows/picture_button.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,11 +95,23 @@ void BoardCell::setMarks(quint16 marks)
     update();
 }
 
+void BoardCell::setHighlights(quint8 flags, const QString &clash)
+{
+    if (flags == highlights_ && clash == clash_)
+        return;
+    highlights_ = flags;
+    clash_ = clash;
+    describe();
+    update();
+}
+
 // What a screen reader says of the cell: "row 3, column 5: given 7", "row 1, column 2: empty",
-// and in its description the pencil marks: "marks 2, 5, 7".
+// and in its description a clash and the pencil marks: "repeats the 4 in row 2; marks 2, 5, 7".
 void BoardCell::describe()
 {
-    setAccessibleDescription(marks::spoken(marks_));
+    QStringList notes{clash_, marks::spoken(marks_)};
+    notes.removeAll(QString());
+    setAccessibleDescription(notes.join("; "));
     QString state = text();
     const quint32 back = cell::backColor(*this);
     if (state.isEmpty())
@@ -208,10 +223,37 @@ void BoardCell::contextMenuEvent(QContextMenuEvent *event)
 void BoardCell::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
-    if (!marks_ || !text().isEmpty())
+    if (!highlights_ && (!marks_ || !text().isEmpty()))
         return;
     QPainter p(this);
-    p.setPen(ink(palette().color(QPalette::Base)));
+    const QColor pen = ink(palette().color(QPalette::Base));
+    // Highlights lie over the cell's own colours, each with a shape of its own: a light
+    // tint and a dotted frame for the focused cell's row, column and box, a corner dot
+    // for the same digit, a heavy frame and a "!" for a clash.
+    if (highlights_ & highlight::Unit) {
+        p.fillRect(rect(), QColor(64, 128, 255, 40));
+        p.setPen(QPen(pen, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+    const qreal corner = width() / 6.0;
+    if (highlights_ & highlight::SameDigit) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(pen);
+        p.drawEllipse(QRectF(width() - corner - 2, height() - corner - 2, corner, corner));
+    }
+    if (highlights_ & highlight::Clash) {
+        p.setPen(QPen(pen, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        QFont sign = font();
+        sign.setPixelSize(qMax(8, int(corner * 1.6)));
+        sign.setBold(true);
+        p.setFont(sign);
+        p.drawText(QRectF(4, 2, corner * 1.5, corner * 1.8), Qt::AlignCenter, "!");
+    }
+    if (!marks_ || !text().isEmpty())
+        return;
+    p.setPen(pen);
     const qreal third = width() / 3.0;
     QFont small = font();
     small.setPixelSize(qMax(7, int(third * 0.8)));
@@ -260,7 +302,10 @@ void Form2::createCells(QWidget *surface)
     for (int k = 0; k < 81; ++k) {
         auto *c = new BoardCell(k, surface);
         c->setGeometry(twipsRect(360 + 840 * (cell::columnOf(k) - 1), 360 + 840 * (cell::rowOf(k) - 1), 615, 615));
-        connect(c, &QLineEdit::textChanged, this, [this, k] { Number_Change(k); });
+        connect(c, &QLineEdit::textChanged, this, [this, k] {
+            Number_Change(k);
+            refreshHighlights();
+        });
         connect(c, &BoardCell::keyTyped, this, &Form2::Number_KeyPress);
         connect(c, &BoardCell::clicked, this, &Form2::Number_Click);
         connect(c, &BoardCell::moveRequested, this, &Form2::moveFocus);
@@ -347,6 +392,33 @@ void Form2::createPlayMenu()
     FillMarks = addPlayItem("&Fill In Candidate Marks", {QKeySequence("Ctrl+Shift+F")});
     ClearMarks = addPlayItem("C&lear All Marks", {QKeySequence("Ctrl+Shift+L")});
     RemoveMarksOnEntry = addSetting("Remove Marks on &Entry", "", "play/removeMarksOnEntry", true);
+    playMenu->addSeparator();
+    HighlightUnits = addSetting("Highlight Row, Column and &Box", "Ctrl+Shift+H", "play/highlightUnits", false);
+    HighlightDigits = addSetting("Highlight Same &Digits", "Ctrl+Shift+D", "play/highlightDigits", false);
+    ShowClashes = addSetting("Show &Clashes", "Ctrl+Shift+C", "play/showClashes", false);
+    for (QAction *toggle : {HighlightUnits, HighlightDigits, ShowClashes})
+        connect(toggle, &QAction::toggled, this, &Form2::refreshHighlights);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (auto *c = qobject_cast<BoardCell *>(now); c && c->window() == this) {
+            focusedCell_ = c->index();
+            refreshHighlights();
+        }
+    });
+}
+
+// Worked out afresh from the cells whenever an entry, the focus or a toggle changes.
+void Form2::refreshHighlights()
+{
+    const highlight::Shown shown{HighlightUnits->isChecked(), HighlightDigits->isChecked(), ShowClashes->isChecked()};
+    if (!shown.units && !shown.digits && !shown.clashes) {
+        for (BoardCell *c : Number)
+            c->setHighlights(0, QString());
+        return;
+    }
+    const play::Board cells = play::read(*this);
+    const std::array<quint8, 81> flags = highlight::flags(cells, focusedCell_, shown);
+    for (int k = 0; k < 81; ++k)
+        Number[k]->setHighlights(flags[k], shown.clashes ? highlight::clash(cells, k) : QString());
 }
 
 void Form2::showPicker(int index)

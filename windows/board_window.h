@@ -21,6 +21,8 @@ public:
     // The pencil marks, bit d for digit d; drawn while the cell holds no entry.
     quint16 marks() const { return marks_; }
     void setMarks(quint16 marks);
+    // What the board points out here (highlight::Flag), and a clash in words.
+    void setHighlights(quint8 flags, const QString &clash);
     // In pencil mode a plain digit switches its mark instead of being entered.
     bool pencil = false;
 
@@ -51,6 +53,8 @@ private:
     void editing(Handle handle);
     int index_;
     quint16 marks_ = 0;
+    quint8 highlights_ = 0;
+    QString clash_;
 };
 
 // The board window: 81 cells, the clock and the picture buttons, and the File and
@@ -94,6 +98,9 @@ public:
     QAction *FillMarks = nullptr;
     QAction *ClearMarks = nullptr;
     QAction *RemoveMarksOnEntry = nullptr;
+    QAction *HighlightUnits = nullptr;
+    QAction *HighlightDigits = nullptr;
+    QAction *ShowClashes = nullptr;
     MarkPicker *picker = nullptr;
     QLabel *pencilSign = nullptr;
 
@@ -135,6 +142,8 @@ private:
     QAction *addSetting(const char *caption, const char *keys, const char *setting, bool byDefault);
     void createPlayMenu();
     void showPicker(int index);
+    void refreshHighlights();
+    int focusedCell_ = -1;
     void menuOpened();
     void Number_Change(int index);
     void Number_KeyPress(int index, int code);

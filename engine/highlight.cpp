@@ -1,0 +1,77 @@
+#include "engine/highlight.h"
+#include <QStringList>
+
+namespace highlight {
+
+namespace {
+
+int boxOf(int k) { return (cell::rowOf(k) - 1) / 3 * 3 + (cell::columnOf(k) - 1) / 3 + 1; }
+
+int digitOf(const play::Cell &c)
+{
+    const int d = c.text.toInt();
+    return d >= 1 && d <= 9 ? d : 0;
+}
+
+// The units cell k shares with other cell j: row, column, box.
+std::array<bool, 3> shared(int k, int j)
+{
+    return {cell::rowOf(k) == cell::rowOf(j), cell::columnOf(k) == cell::columnOf(j), boxOf(k) == boxOf(j)};
+}
+
+// Which of cell k's units hold its digit elsewhere.
+std::array<bool, 3> repeats(const play::Board &board, int k)
+{
+    std::array<bool, 3> found{};
+    const int d = digitOf(board[k]);
+    if (!d)
+        return found;
+    for (int j = 0; j < 81; ++j)
+        if (j != k && digitOf(board[j]) == d) {
+            const std::array<bool, 3> in = shared(k, j);
+            for (int u = 0; u < 3; ++u)
+                found[u] = found[u] || in[u];
+        }
+    return found;
+}
+
+} // namespace
+
+std::array<quint8, 81> flags(const play::Board &board, int focused, Shown shown)
+{
+    std::array<quint8, 81> out{};
+    const int focusedDigit = focused >= 0 ? digitOf(board[focused]) : 0;
+    for (int k = 0; k < 81; ++k) {
+        if (shown.units && focused >= 0 && k != focused) {
+            const std::array<bool, 3> in = shared(k, focused);
+            if (in[0] || in[1] || in[2])
+                out[k] |= Unit;
+        }
+        if (shown.digits && focusedDigit && digitOf(board[k]) == focusedDigit)
+            out[k] |= SameDigit;
+        if (shown.clashes) {
+            const std::array<bool, 3> r = repeats(board, k);
+            if (r[0] || r[1] || r[2])
+                out[k] |= Clash;
+        }
+    }
+    return out;
+}
+
+QString clash(const play::Board &board, int k)
+{
+    const std::array<bool, 3> r = repeats(board, k);
+    QStringList units;
+    if (r[0])
+        units << QString("row %1").arg(cell::rowOf(k));
+    if (r[1])
+        units << QString("column %1").arg(cell::columnOf(k));
+    if (r[2])
+        units << QString("box %1").arg(boxOf(k));
+    if (units.isEmpty())
+        return {};
+    const QString last = units.takeLast();
+    return QString("repeats the %1 in %2").arg(digitOf(board[k])).arg(units.isEmpty() ? last : units.join(", ") + " and " + last);
+}
+
+} // namespace highlight
