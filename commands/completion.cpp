@@ -2,6 +2,7 @@
 #include "commands/check_hint_solve.h"
 #include "commands/closing.h"
 #include "commands/new_game.h"
+#include "commands/records.h"
 #include "engine/game_state.h"
 #include "engine/play.h"
 #include "engine/rating.h"
@@ -56,6 +57,7 @@ void finish_puzzle(Form2 &board)
         platform::sleep(PassMilliseconds);
     }
     board.show_clock();
+    record_finished_game();
 
     const QString prompt = board.hint_but->isHidden()
         ? QStringLiteral("Puzzle was solved using hints. Play again?")

@@ -7,6 +7,7 @@
 #include "commands/open_save.h"
 #include "commands/play_aids.h"
 #include "commands/print.h"
+#include "commands/records.h"
 #include "platform/lazy_window.h"
 #include "windows/board_window.h"
 #include "windows/picture_button.h"
@@ -81,6 +82,7 @@ void wire_board(Form2 &board)
     wire(board, board.Redo, &QAction::triggered, &Redo_Click);
     wire(board, board.FillMarks, &QAction::triggered, &FillMarks_Click);
     wire(board, board.ClearMarks, &QAction::triggered, &ClearMarks_Click);
+    wire(board, board.Records, &QAction::triggered, &Records_Click);
 }
 
 void wire_print_options(Get_info &options)

@@ -5,13 +5,16 @@
 #include "support/commands.h"
 #include "windows/board_reading.h"
 #include "windows/cell_colours.h"
+#include "savedgame/records.h"
 #include "windows/mark_picker.h"
+#include "windows/records_window.h"
 #include "windows/picture_button.h"
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -35,6 +38,8 @@ private slots:
     void historyEnds();
     void marksSavedWithTheGame();
     void highlightsOnTheBoard();
+    void recordsOnlyForFinishedGames();
+    void damagedRecordsStartAfresh();
 
 private:
     BoardFixture fixture;
@@ -45,6 +50,7 @@ private:
 void tst_PlayAids::init()
 {
     QSettings().clear();
+    QFile::remove(records::path());
     fixture.setUp();
     board().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&board()));
@@ -363,6 +369,69 @@ void tst_PlayAids::highlightsOnTheBoard()
     fixture.setUp();
     QVERIFY(board().ShowClashes->isChecked() && board().HighlightUnits->isChecked());
     QVERIFY(!board().HighlightDigits->isChecked());
+}
+
+// DONE on a full, valid board is recorded; SOLVE and a refused DONE are not.
+void tst_PlayAids::recordsOnlyForFinishedGames()
+{
+    fixture.boxes->fallback = Answer::No;
+    solve_but_Click(board());
+    QVERIFY(!QFile::exists(records::path()));
+    Restart_Click(board());
+    worked::enter(board(), 1, 0);
+    Done_but_Click(board());
+    QVERIFY(!QFile::exists(records::path()));
+    // (The refused DONE's "Shall I solve it?" was answered No.)
+
+    Restart_Click(board());
+    game::hint_count = 2;
+    worked::enter(board(), 0, 0);
+    fixture.clock->now += 125;
+    Done_but_Click(board());
+    QFile file(records::path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::optional<records::Records> r = records::read(file.readAll());
+    QVERIFY(r);
+    QCOMPARE(r->finished, 1);
+    QCOMPARE(r->last.size(), 1);
+    QCOMPARE(r->last[0].hints, 2);
+    QCOMPARE(r->last[0].score, game::score);
+    QCOMPARE(r->bestScore, game::score);
+    QCOMPARE(r->last[0].date, fixture.clock->wallClock);
+    QVERIFY(r->last[0].seconds >= 125);
+}
+
+// A damaged records file is put aside with one message and a new record starts; the
+// window shows what there is, newest first.
+void tst_PlayAids::damagedRecordsStartAfresh()
+{
+    QDir().mkpath(QFileInfo(records::path()).absolutePath());
+    QFile damaged(records::path());
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("Sudoku Tessaro records 1\nfinished many\n");
+    damaged.close();
+    board().Records->trigger();
+    QCOMPARE(fixture.boxes->asked.size(), 1);
+    QCOMPARE(fixture.boxes->asked[0].title, "Records");
+    const QString aside = QFileInfo(records::path()).dir().entryList({"records.txt.damaged-*"}).value(0);
+    QVERIFY(!aside.isEmpty());
+    QVERIFY(!QFile::exists(records::path()));
+    QVERIFY(board().recordsWindow().isVisible());
+    QCOMPARE(board().recordsWindow().summary->text(), "No game finished yet.");
+    QFile::remove(QFileInfo(records::path()).dir().filePath(aside));
+
+    records::Records r;
+    for (int i = 0; i < 25; ++i)
+        records::add(r, {QDateTime(QDate(2024, 1, 1 + i), QTime(9, 0)), 600 - i, i % 3, 50 + i, 0.5});
+    QCOMPARE(r.last.size(), 20);
+    QCOMPARE(records::read(records::write(r)), r);
+    QVERIFY(records::save(records::path(), r).isEmpty());
+    board().Records->trigger();
+    QCOMPARE(fixture.boxes->asked.size(), 1);
+    QCOMPARE(board().recordsWindow().games->rowCount(), 20);
+    QCOMPARE(board().recordsWindow().games->item(0, 3)->text(), "74");
+    QVERIFY(board().recordsWindow().summary->text().contains("Games finished: 25"));
+    QVERIFY(board().recordsWindow().summary->text().contains("Best score: 74"));
 }
 
 QTEST_MAIN(tst_PlayAids)

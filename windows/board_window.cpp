@@ -16,6 +16,7 @@
 #include "windows/cell_colours.h"
 #include "windows/mark_picker.h"
 #include "windows/picture_button.h"
+#include "windows/records_window.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -396,6 +397,10 @@ void Form2::createPlayMenu()
     HighlightUnits = addSetting("Highlight Row, Column and &Box", "Ctrl+Shift+H", "play/highlightUnits", false);
     HighlightDigits = addSetting("Highlight Same &Digits", "Ctrl+Shift+D", "play/highlightDigits", false);
     ShowClashes = addSetting("Show &Clashes", "Ctrl+Shift+C", "play/showClashes", false);
+    playMenu->addSeparator();
+    Records = addPlayItem("Rec&ords", {QKeySequence("Ctrl+Shift+R")});
+    // Like the help pages, the records take the player away from the board.
+    connect(Records, &QAction::triggered, this, &Form2::menuOpened);
     for (QAction *toggle : {HighlightUnits, HighlightDigits, ShowClashes})
         connect(toggle, &QAction::toggled, this, &Form2::refreshHighlights);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
@@ -404,6 +409,13 @@ void Form2::createPlayMenu()
             refreshHighlights();
         }
     });
+}
+
+RecordsWindow &Form2::recordsWindow()
+{
+    if (!records_)
+        records_ = new RecordsWindow(this);
+    return *records_;
 }
 
 // Worked out afresh from the cells whenever an entry, the focus or a toggle changes.

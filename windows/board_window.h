@@ -9,6 +9,7 @@ class QLabel;
 class QMenu;
 class MarkPicker;
 class PictureButton;
+class RecordsWindow;
 
 // One cell of the board: a one-character field that hands its key presses, clicks
 // and changes to the board window with its index.
@@ -101,6 +102,9 @@ public:
     QAction *HighlightUnits = nullptr;
     QAction *HighlightDigits = nullptr;
     QAction *ShowClashes = nullptr;
+    QAction *Records = nullptr;
+    // The records window, made when first asked for.
+    RecordsWindow &recordsWindow();
     MarkPicker *picker = nullptr;
     QLabel *pencilSign = nullptr;
 
@@ -144,6 +148,7 @@ private:
     void showPicker(int index);
     void refreshHighlights();
     int focusedCell_ = -1;
+    RecordsWindow *records_ = nullptr;
     void menuOpened();
     void Number_Change(int index);
     void Number_KeyPress(int index, int code);

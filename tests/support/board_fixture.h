@@ -7,6 +7,7 @@
 #include "windows/board_window.h"
 #include "windows/progress_window.h"
 #include "windows/start_window.h"
+#include <QStandardPaths>
 
 // Where the check and completion tests start: the doubles in place and the windows
 // wired, the game state at its start with the worked grid as the solution, and a
@@ -20,6 +21,7 @@ struct BoardFixture {
 
     void setUp()
     {
+        QStandardPaths::setTestModeEnabled(true);
         boxes = &fakes::MessageBoxes::install();
         clock = &fakes::Clock::install(36000.0);
         random = &fakes::Random::install();

@@ -7,3 +7,4 @@
 #include "commands/open_save.h"
 #include "commands/play_aids.h"
 #include "commands/print.h"
+#include "commands/records.h"

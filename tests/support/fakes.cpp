@@ -1,3 +1,4 @@
+#include <QStandardPaths>
 #include "fakes.h"
 #include "fake_file_dialog.h"
 #include "fake_links.h"
@@ -60,6 +61,8 @@ platform::VideoPlayer *VideoPlayers::create(QWidget *parent)
 
 void installAll()
 {
+    // Settings and records go to a test folder, never the player's own.
+    QStandardPaths::setTestModeEnabled(true);
     game::reset();
     shell::wire_windows();
     MessageBoxes::install();

@@ -1,0 +1,7 @@
+#pragma once
+
+class Form2;
+
+// The player's personal records: a game finished by DONE is added; Play > Records shows them.
+void record_finished_game();
+void Records_Click(Form2 &board);

@@ -1,0 +1,43 @@
+#include "windows/records_window.h"
+#include "clock/clock_text.h"
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+RecordsWindow::RecordsWindow(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Records"));
+    auto *layout = new QVBoxLayout(this);
+    summary = new QLabel(this);
+    summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    layout->addWidget(summary);
+    games = new QTableWidget(0, 5, this);
+    games->setHorizontalHeaderLabels({tr("Date"), tr("Time"), tr("Hints"), tr("Score"), tr("Difficulty")});
+    games->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    games->verticalHeader()->hide();
+    games->setAccessibleName(tr("Last games"));
+    games->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(games);
+    resize(520, 420);
+}
+
+// Newest game first.
+void RecordsWindow::show(const records::Records &r)
+{
+    summary->setText(r.finished == 0 ? tr("No game finished yet.")
+                                     : tr("Games finished: %1\nBest time: %2\nBest score: %3")
+                                           .arg(r.finished)
+                                           .arg(convert_time(r.bestSeconds))
+                                           .arg(r.bestScore));
+    games->setRowCount(int(r.last.size()));
+    for (int row = 0; row < r.last.size(); ++row) {
+        const records::Game &g = r.last[r.last.size() - 1 - row];
+        const QStringList cells = {g.date.toString("yyyy-MM-dd HH:mm"), convert_time(g.seconds), QString::number(g.hints),
+                                   QString::number(g.score), QString::number(g.difficulty, 'f', 2)};
+        for (int column = 0; column < cells.size(); ++column)
+            games->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    QDialog::show();
+    raise();
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "savedgame/records.h"
+#include <QDialog>
+
+class QLabel;
+class QTableWidget;
+
+// The player's records: best time, best score, games finished and the last 20 games.
+class RecordsWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit RecordsWindow(QWidget *parent);
+    void show(const records::Records &r);
+
+    QLabel *summary = nullptr;
+    QTableWidget *games = nullptr;
+};
