@@ -3,6 +3,7 @@
 #include "engine/cell.h"
 #include "engine/givens.h"
 #include "platform/units.h"
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -128,10 +129,12 @@ struct MenuItem {
 };
 
 // The top-left corner of a window with its File menu pulled down and the mouse on
-// the first item. `drawWindow` paints the window's own surface beneath.
+// the first item, its captions as the window `context` shows them. `drawWindow`
+// paints the window's own surface beneath.
 template <class Items, class Surface>
-QPixmap fileMenu(QSize size, const Items &items, Surface drawWindow)
+QPixmap fileMenu(QSize size, const char *context, const Items &items, Surface drawWindow)
 {
+    const auto shown = [context](const char *caption) { return QCoreApplication::translate(context, caption); };
     QPixmap pm = canvas(size);
     QPainter p(&pm);
     QFont f("Arial");
@@ -145,17 +148,18 @@ QPixmap fileMenu(QSize size, const Items &items, Surface drawWindow)
 
     p.fillRect(0, 0, size.width(), barHeight, MenuFace);
     int x = 6;
-    for (const char *title : {"&File", "&Help"}) {
-        const int width = fm.horizontalAdvance(QString(title).remove('&')) + 12;
+    for (const char *title : {QT_TRANSLATE_NOOP("Form2", "&File"), QT_TRANSLATE_NOOP("Form2", "&Help")}) {
+        const QString caption = QCoreApplication::translate("Form2", title);
+        const int width = fm.horizontalAdvance(QString(caption).remove('&')) + 12;
         if (x == 6)
             drawEdge(p, QRect(x - 1, 1, width, barHeight - 2), false);
-        drawMenuCaption(p, x + 6, 14, title, Qt::black);
+        drawMenuCaption(p, x + 6, 14, caption, Qt::black);
         x += width;
     }
 
     int captionWidth = 0, shortcutWidth = 0;
     for (const MenuItem &item : items) {
-        captionWidth = qMax(captionWidth, fm.horizontalAdvance(QString(item.caption).remove('&')));
+        captionWidth = qMax(captionWidth, fm.horizontalAdvance(shown(item.caption).remove('&')));
         shortcutWidth = qMax(shortcutWidth, fm.horizontalAdvance(item.shortcut));
     }
     const QRect box(0, barHeight, qMin(size.width(), 20 + captionWidth + 20 + shortcutWidth + 14),
@@ -169,7 +173,7 @@ QPixmap fileMenu(QSize size, const Items &items, Surface drawWindow)
         const QColor ink = first ? Qt::white : Qt::black;
         if (first)
             p.fillRect(row, MenuSelection);
-        drawMenuCaption(p, row.left() + 17, row.top() + itemHeight / 2 + 4, item.caption, ink);
+        drawMenuCaption(p, row.left() + 17, row.top() + itemHeight / 2 + 4, shown(item.caption), ink);
         p.setPen(ink);
         p.drawText(row.adjusted(0, 0, -11, 0), Qt::AlignRight | Qt::AlignVCenter, item.shortcut);
         y += itemHeight;
@@ -301,12 +305,12 @@ QPixmap puzzleGrid(QSize size)
 QPixmap startFileMenu(QSize size)
 {
     constexpr std::array<MenuItem, 3> items = {{
-        {"&New Game", "Ctrl+N"},
-        {"&Open ", "Ctrl+O"},
-        {"E&xit", "Ctrl+X"},
+        {QT_TRANSLATE_NOOP("Form1", "&New Game"), "Ctrl+N"},
+        {QT_TRANSLATE_NOOP("Form1", "&Open "), "Ctrl+O"},
+        {QT_TRANSLATE_NOOP("Form1", "E&xit"), "Ctrl+X"},
     }};
     // Beneath the menu lies the top-left corner of the start scene.
-    return fileMenu(size, items, [](QPainter &p, QRect surface) {
+    return fileMenu(size, "Form1", items, [](QPainter &p, QRect surface) {
         p.save();
         p.setClipRect(surface);
         p.drawPixmap(surface.topLeft(),
@@ -318,15 +322,15 @@ QPixmap startFileMenu(QSize size)
 QPixmap boardFileMenu(QSize size)
 {
     constexpr std::array<MenuItem, 6> items = {{
-        {"Restart", "Ctrl+G"},
-        {"&New Game", "Ctrl+N"},
-        {"&Open", "Ctrl+O"},
-        {"&Save", "Ctrl+S"},
-        {"Print Worksheet", "Ctrl+P"},
-        {"E&xit", "Ctrl+X"},
+        {QT_TRANSLATE_NOOP("Form2", "Restart"), "Ctrl+G"},
+        {QT_TRANSLATE_NOOP("Form2", "&New Game"), "Ctrl+N"},
+        {QT_TRANSLATE_NOOP("Form2", "&Open"), "Ctrl+O"},
+        {QT_TRANSLATE_NOOP("Form2", "&Save"), "Ctrl+S"},
+        {QT_TRANSLATE_NOOP("Form2", "Print Worksheet"), "Ctrl+P"},
+        {QT_TRANSLATE_NOOP("Form2", "E&xit"), "Ctrl+X"},
     }};
     // Beneath the menu lies the top-left corner of the board, as on the board.
-    return fileMenu(size, items, [](QPainter &p, QRect surface) {
+    return fileMenu(size, "Form2", items, [](QPainter &p, QRect surface) {
         p.fillRect(surface, units::bgr(0x00C00000));
         p.setPen(Qt::white);
         const QPoint origin = surface.topLeft();
@@ -360,12 +364,12 @@ QPixmap buttonColumn(QSize size)
         int left, top, width, height;
     };
     constexpr std::array<Button, 6> buttons = {{
-        {"DONE", 240, 360, 680, 180},
-        {"HINT", 240, 720, 570, 180},
-        {"CHECK", 240, 1080, 855, 180},
-        {"SOLVE", 240, 1440, 820, 200},
-        {"NEW PUZZLE", 240, 1800, 1560, 200},
-        {"QUIT", 240, 2160, 580, 180},
+        {QT_TRANSLATE_NOOP("Form2", "DONE"), 240, 360, 680, 180},
+        {QT_TRANSLATE_NOOP("Form2", "HINT"), 240, 720, 570, 180},
+        {QT_TRANSLATE_NOOP("Form2", "CHECK"), 240, 1080, 855, 180},
+        {QT_TRANSLATE_NOOP("Form2", "SOLVE"), 240, 1440, 820, 200},
+        {QT_TRANSLATE_NOOP("Form2", "NEW PUZZLE"), 240, 1800, 1560, 200},
+        {QT_TRANSLATE_NOOP("Form2", "QUIT"), 240, 2160, 580, 180},
     }};
     QPixmap pm = canvas(size);
     pm.fill(Qt::black);
@@ -375,7 +379,7 @@ QPixmap buttonColumn(QSize size)
     p.drawPixmap(corner, menuBack(back));
     for (const Button &b : buttons) {
         const QRect place = twipsRect(b.left, b.top, b.width, b.height).translated(corner);
-        p.drawPixmap(place.topLeft(), buttonWord(b.word, place.size()));
+        p.drawPixmap(place.topLeft(), buttonWord(QCoreApplication::translate("Form2", b.word), place.size()));
     }
     return pm;
 }

@@ -1,6 +1,7 @@
 #include "assets/artwork.h"
 #include "assets/painting.h"
 #include "engine/givens.h"
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -111,8 +112,8 @@ qreal phase(qreal t, qreal start, qreal end) { return ease((t - start) / (end - 
 
 } // namespace
 
-// The "Start" lettering stands on the far edge of a glowing board that lies on the
-// floor under a night sky, mirrored faintly on the board.
+// The "Start" lettering, in the player's language, stands on the far edge of a glowing
+// board that lies on the floor under a night sky, mirrored faintly on the board.
 QPixmap startScene(QSize size, QRect startArea, qreal ratio)
 {
     QImage image = canvas(size, ratio);
@@ -120,7 +121,7 @@ QPixmap startScene(QSize size, QRect startArea, qreal ratio)
     const qreal h = size.height();
     const qreal horizon = startArea.bottom() + 8.0;
 
-    QPainterPath word = textPath(sans(100, QFont::Bold), "Start");
+    QPainterPath word = textPath(sans(100, QFont::Bold), QCoreApplication::translate("Form1", "Start"));
     {
         // The lettering fills the Start area less a small margin for its outline and extrusion.
         const QRectF room = QRectF(startArea).adjusted(6, 5, -6, -7);

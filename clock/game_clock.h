@@ -26,6 +26,7 @@ void stop();
 // Saving: the clock's origin moves so that it reads what it read at the last pause.
 void hold(double now);
 
-inline constexpr char pausedText[] = " Paused ";
+// In English; the board shows it translated.
+inline constexpr char pausedText[] = QT_TRANSLATE_NOOP("Form2", " Paused ");
 
 } // namespace game_clock

@@ -17,7 +17,8 @@ void check_but_Click(Form2 &board)
     const judge::Report report = judge::checkReport(tally);
     platform::ask(report.prompt, platform::OkCancel, report.title);
     if (tally.wrong() >= 1
-        && platform::ask("Shall I show you where?", platform::YesNo, "Mistakes") == platform::Answer::Yes) {
+        && platform::ask(Form2::tr("Shall I show you where?"), platform::YesNo, Form2::tr("Mistakes"))
+               == platform::Answer::Yes) {
         play::mark_mistakes(cells);
         play::write(board, cells);
         game::moves.clear();
@@ -43,7 +44,8 @@ void solve_but_Click(Form2 &board)
 {
     board.pause_clock();
     play::take_closest_answer(play::read(board));
-    if (platform::ask("Are you sure?", platform::YesNo, "Solve the puzzle.") != platform::Answer::Yes) {
+    if (platform::ask(Form2::tr("Are you sure?"), platform::YesNo, Form2::tr("Solve the puzzle."))
+        != platform::Answer::Yes) {
         board.timerOn();
         return;
     }

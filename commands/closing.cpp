@@ -17,7 +17,7 @@ bool quit_command()
 {
     if (Form2 *board = existingForm2())
         board->pause_clock();
-    if (platform::ask("Are you sure?", platform::YesNo, "Quit") != platform::Answer::Yes)
+    if (platform::ask(Form2::tr("Are you sure?"), platform::YesNo, Form2::tr("Quit")) != platform::Answer::Yes)
         return false;
     close_program();
     return true;
@@ -27,6 +27,6 @@ void Exit_Click(Form2 &) { quit_command(); }
 
 void Exit_Click(Form1 &)
 {
-    platform::ask("Thank you for using Sudoku Tessaro", platform::OkCancel, "Goodbye");
+    platform::ask(Form1::tr("Thank you for using Sudoku Tessaro"), platform::OkCancel, Form1::tr("Goodbye"));
     close_program();
 }

@@ -35,11 +35,12 @@ void Done_but_Click(Form2 &board)
 
     const judge::Report report = judge::doneReport(tally);
     platform::ask(report.prompt, platform::OkCancel, report.title);
-    if (platform::ask("Shall I solve it?", platform::YesNo, "Puzzle solution") == platform::Answer::Yes) {
+    if (platform::ask(Form2::tr("Shall I solve it?"), platform::YesNo, Form2::tr("Puzzle solution"))
+        == platform::Answer::Yes) {
         solve_and_stop(board);
         return;
     }
-    if (platform::ask("New Puzzle?", platform::YesNo, "New Puzzle") == platform::Answer::Yes)
+    if (platform::ask(Form2::tr("New Puzzle?"), platform::YesNo, Form2::tr("New Puzzle")) == platform::Answer::Yes)
         newpuzzle_but_Click(board);
 }
 
@@ -60,15 +61,17 @@ void finish_puzzle(Form2 &board)
     record_finished_game();
 
     const QString prompt = board.hint_but->isHidden()
-        ? QStringLiteral("Puzzle was solved using hints. Play again?")
-        : "You are a certifiable genius. You scored:" + judge::counted(game::score) + " out of 100." + QChar(13)
-            + "Would you like to play again?";
-    if (platform::ask(prompt, platform::YesNo, "The puzzle has been solved") == platform::Answer::Yes) {
+        ? Form2::tr("Puzzle was solved using hints. Play again?")
+        //: %1 is the score, with a blank before it.
+        : Form2::tr("You are a certifiable genius. You scored:%1 out of 100.\rWould you like to play again?")
+              .arg(judge::counted(game::score));
+    if (platform::ask(prompt, platform::YesNo, Form2::tr("The puzzle has been solved")) == platform::Answer::Yes) {
         board.setEnabled(false);
         newpuzzle_but_Click(board);
         return;
     }
-    if (platform::ask("Would you like to quit?", platform::YesNo, "Quit") == platform::Answer::Yes && quit_command()) {
+    if (platform::ask(Form2::tr("Would you like to quit?"), platform::YesNo, Form2::tr("Quit")) == platform::Answer::Yes
+        && quit_command()) {
         board.close();
         return;
     }

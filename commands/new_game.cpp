@@ -20,7 +20,7 @@ void Make_puzzle()
     double barShownAt = platform::now();
     const int attempts = make_solution([&](int count) {
         if (const char *text = making_status(count)) {
-            progress.status_bar->setText(text);
+            progress.status_bar->setText(Form5::tr(text));
             progress.status_bar->repaint();
         }
         if (progress.barWidth() < 3995) {
@@ -37,7 +37,7 @@ void Make_puzzle()
     if (progress.barWidth() < 4000)
         for (int i = attempts - 1; i <= 800; ++i)
             progress.setBarWidth(5 * i);
-    progress.status_bar->setText("I've solved it.  Now here's the puzzle.");
+    progress.status_bar->setText(Form5::tr("I've solved it.  Now here's the puzzle."));
     progress.hide();
     form2().show();
     if (Form1 *start = existingForm1()) {

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/translations.h"
 #include "savedgame/game_name.h"
 #include "savedgame/game_storage.h"
 #include "windows/board_window.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <utility>
 
 namespace {
 
@@ -53,6 +55,16 @@ QString games_folder()
     return platform::documentsFolder();
 }
 
+// When a copy was saved, as the message says it: "14:05" and "3 July 2006" in English,
+// the forms of the player's own locale in a translation.
+std::pair<QString, QString> when_saved(const QDateTime &saved)
+{
+    if (!platform::translated())
+        return {QLocale::c().toString(saved, "HH:mm"), QLocale::c().toString(saved, "d MMMM yyyy")};
+    const QLocale locale;
+    return {locale.toString(saved.time(), QLocale::ShortFormat), locale.toString(saved.date(), QLocale::LongFormat)};
+}
+
 void remember_folder(const QString &path) { last_games_folder = QFileInfo(path).absolutePath(); }
 
 } // namespace
@@ -66,12 +78,12 @@ void Save_Click(Form2 &board)
 void ask_save(Form2 &board)
 {
     if (game::game_path.isEmpty())
-        game::game_path = QStringLiteral("my game");
+        game::game_path = Form2::tr("my game");
     if (!board.isVisible())
         return;
     // "my game" is offered in the games folder; the full path of an opened game stays as it is.
     const QDir folder(games_folder());
-    QString name = platform::saveFileName(QStringLiteral("SKU Files (*.sku)"), folder.filePath(game::game_path));
+    QString name = platform::saveFileName(Form2::tr("SKU Files (*.sku)"), folder.filePath(game::game_path));
     if (name.isEmpty())
         return;
     name = folder.filePath(name);
@@ -102,14 +114,14 @@ void Save_file(Form2 &board, const QString &fileName)
         remember_folder(fileName);
         return;
     }
-    const QString before = fileChanged ? QStringLiteral("The file may now hold only part of the game; the whole game "
-                                                        "is kept in a copy that Sudoku Tessaro offers when the file is "
-                                                        "next opened.")
-                                       : QStringLiteral("Any game saved there before is unchanged.");
-    platform::ask(QStringLiteral("The game was not saved.\rSudoku Tessaro could not write %1: %2.\r%3 Choose another "
-                                 "folder or name and save again.")
+    const QString before = fileChanged ? Form2::tr("The file may now hold only part of the game; the whole game is kept "
+                                                   "in a copy that Sudoku Tessaro offers when the file is next opened.")
+                                       : Form2::tr("Any game saved there before is unchanged.");
+    //: %1 is the file's path, %2 the system's reason, %3 one of the two sentences on what became of the file.
+    platform::ask(Form2::tr("The game was not saved.\rSudoku Tessaro could not write %1: %2.\r%3 Choose another "
+                            "folder or name and save again.")
                       .arg(fileName, why, before),
-                  platform::OkCancel, QStringLiteral("Game not saved"));
+                  platform::OkCancel, Form2::tr("Game not saved"));
 }
 
 void open_from_form2(Form2 &board)
@@ -123,7 +135,7 @@ void open_from_form2(Form2 &board)
 // saved game leaves the game, the clock and the names as they were.
 void Open_Click()
 {
-    const QString path = platform::openFileName(QStringLiteral("Sudoku Files (*.SKU *.sku)"), games_folder());
+    const QString path = platform::openFileName(Form1::tr("Sudoku Files (*.SKU *.sku)"), games_folder());
     if (!path.isEmpty())
         open_game(path);
 }
@@ -133,18 +145,21 @@ void open_game(const QString &path)
     game_storage::Loaded loaded = game_storage::load(path);
     // A file left damaged by a save in place that did not finish: its copy is offered.
     if (const auto copy = loaded.game ? std::nullopt : game_storage::recoveryFor(path)) {
-        if (platform::ask(QStringLiteral("The game in %1 could not be opened.\r%2\rA copy saved by Sudoku Tessaro at %3 "
-                                         "is kept. Open that copy?")
-                              .arg(path, loaded.problem, QLocale::c().toString(copy->saved, "HH:mm 'on' d MMMM yyyy")),
-                          platform::YesNo, QStringLiteral("Game not opened"))
+        const auto [time, date] = when_saved(copy->saved);
+        //: %1 is the file's path, %2 says what is wrong with it, %3 and %4 are the time and date of the copy.
+        if (platform::ask(Form1::tr("The game in %1 could not be opened.\r%2\rA copy saved by Sudoku Tessaro at %3 on %4 "
+                                    "is kept. Open that copy?")
+                              .arg(path, loaded.problem, time, date),
+                          platform::YesNo, Form1::tr("Game not opened"))
             != platform::Answer::Yes)
             return;
         loaded.game = copy->game;
     }
     if (!loaded.game) {
-        platform::ask(QStringLiteral("The game in %1 could not be opened.\r%2\rNothing has been changed.")
+        //: %1 is the file's path, %2 says what is wrong with it.
+        platform::ask(Form1::tr("The game in %1 could not be opened.\r%2\rNothing has been changed.")
                           .arg(path, loaded.problem),
-                      platform::OkCancel, QStringLiteral("Game not opened"));
+                      platform::OkCancel, Form1::tr("Game not opened"));
         return;
     }
     remember_folder(path);
@@ -167,8 +182,9 @@ void open_game(const QString &path)
     board.resetClock(saved.seconds);
     board.show();
     if (!saved.marks_problem.empty())
-        platform::ask(QStringLiteral("The game in %1 was opened without its pencil marks: they could not be read.\r%2\r"
-                                     "Note them again if you need them; the next Save stores them afresh.")
-                          .arg(path, QString::fromStdString(saved.marks_problem)),
-                      platform::OkCancel, QStringLiteral("Pencil marks not opened"));
+        //: %1 is the file's path, %2 says what is wrong with its pencil marks.
+        platform::ask(Form1::tr("The game in %1 was opened without its pencil marks: they could not be read.\r%2\r"
+                                "Note them again if you need them; the next Save stores them afresh.")
+                          .arg(path, game_storage::said(saved.marks_problem)),
+                      platform::OkCancel, Form1::tr("Pencil marks not opened"));
 }

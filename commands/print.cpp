@@ -19,14 +19,14 @@ void PrintWorksheet_Click(Form2 &board)
 
 void Command1_Click(Get_info &options)
 {
-    if (options.Text1->text() == print_options::titlePlaceholder)
+    if (options.Text1->text() == Get_info::tr(print_options::titlePlaceholder))
         options.Text1->clear();
-    if (options.Text2->text() == print_options::numberPlaceholder)
+    if (options.Text2->text() == Get_info::tr(print_options::numberPlaceholder))
         options.Text2->clear();
     game::print_title = options.Text1->text();
     game::print_number = options.Text2->text();
-    game::print_puzzle = options.Label6->text() == "Yes";
-    game::print_solution = options.Label7->text() == "Yes";
+    game::print_puzzle = options.Label6->text() == print_options::yes();
+    game::print_solution = options.Label7->text() == print_options::yes();
 
     Form2 &board = form2();
     board.setEnabled(true);

@@ -14,10 +14,10 @@ records::Records current()
 {
     const records::Loaded loaded = records::load(records::path(), platform::currentDateTime());
     if (!loaded.setAside.isEmpty())
-        platform::ask(QStringLiteral("Your records could not be read, so a new record has been started.\r"
-                                     "The old file was kept as %1.")
+        platform::ask(RecordsWindow::tr("Your records could not be read, so a new record has been started.\r"
+                                        "The old file was kept as %1.")
                           .arg(loaded.setAside),
-                      platform::OkCancel, QStringLiteral("Records"));
+                      platform::OkCancel, RecordsWindow::tr("Records"));
     return loaded.records;
 }
 
@@ -30,10 +30,11 @@ void record_finished_game()
                      game::difficulty});
     const QString why = records::save(records::path(), r);
     if (!why.isEmpty())
-        platform::ask(QStringLiteral("This game was not added to your records: %1.\rMake room in %2; the next "
-                                     "finished game is recorded again.")
+        //: %1 is the system's reason, %2 the records file's path.
+        platform::ask(RecordsWindow::tr("This game was not added to your records: %1.\rMake room in %2; the next "
+                                        "finished game is recorded again.")
                           .arg(why, records::path()),
-                      platform::OkCancel, QStringLiteral("Records not saved"));
+                      platform::OkCancel, RecordsWindow::tr("Records not saved"));
 }
 
 void Records_Click(Form2 &board) { board.recordsWindow().show(current()); }

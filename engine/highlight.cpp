@@ -1,4 +1,5 @@
 #include "engine/highlight.h"
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace highlight {
@@ -63,15 +64,19 @@ QString clash(const play::Board &board, int k)
     const std::array<bool, 3> r = repeats(board, k);
     QStringList units;
     if (r[0])
-        units << QString("row %1").arg(cell::rowOf(k));
+        units << QCoreApplication::translate("Form2", "row %1").arg(cell::rowOf(k));
     if (r[1])
-        units << QString("column %1").arg(cell::columnOf(k));
+        units << QCoreApplication::translate("Form2", "column %1").arg(cell::columnOf(k));
     if (r[2])
-        units << QString("box %1").arg(boxOf(k));
+        units << QCoreApplication::translate("Form2", "box %1").arg(boxOf(k));
     if (units.isEmpty())
         return {};
     const QString last = units.takeLast();
-    return QString("repeats the %1 in %2").arg(digitOf(board[k])).arg(units.isEmpty() ? last : units.join(", ") + " and " + last);
+    //: A list's last two parts: "column 3 and box 1".
+    const QString where =
+        units.isEmpty() ? last : QCoreApplication::translate("Form2", "%1 and %2").arg(units.join(", "), last);
+    //: What a screen reader says of a clash: "repeats the 4 in row 2 and box 1".
+    return QCoreApplication::translate("Form2", "repeats the %1 in %2").arg(digitOf(board[k])).arg(where);
 }
 
 } // namespace highlight

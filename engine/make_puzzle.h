@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-// The status text shown after attempt `count` has failed, or nullptr when the text
-// stays as it is.
+// The status text shown after attempt `count` has failed, in English (the progress
+// window shows it translated), or nullptr when the text stays as it is.
 const char *making_status(int count);
 
 // Makes a new solution grid: runs attempts until one fills the whole grid (it goes

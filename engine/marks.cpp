@@ -1,4 +1,5 @@
 #include "engine/marks.h"
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace marks {
@@ -9,7 +10,8 @@ QString spoken(quint16 set)
     for (int d = 1; d <= 9; ++d)
         if (has(set, d))
             digits << QString::number(d);
-    return digits.isEmpty() ? QString() : "marks " + digits.join(", ");
+    //: What a screen reader says of a cell's pencil marks; %1 is the digits, "2, 5, 7".
+    return digits.isEmpty() ? QString() : QCoreApplication::translate("Form2", "marks %1").arg(digits.join(", "));
 }
 
 std::array<int, 20> peers(int k)

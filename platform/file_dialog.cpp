@@ -1,5 +1,6 @@
 #include "platform/file_dialog.h"
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -22,11 +23,13 @@ class QtFileDialog final : public FileDialog {
 public:
     QString openFile(const QString &filter, const QString &initialName) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"), initialName, filter);
+        const QString title = QCoreApplication::translate("platform", "Open");
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialName, filter);
     }
     QString saveFile(const QString &filter, const QString &initialName) override
     {
-        QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Save As"), initialName, filter);
+        QFileDialog dialog(QApplication::activeWindow(), QCoreApplication::translate("platform", "Save As"),
+                           initialName, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // A name typed without an extension gets the filter's, before the dialog asks
         // whether to replace a file of that name.

@@ -3,6 +3,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +64,7 @@ QByteArray sheetPdf(const Sheet &sheet)
 
 namespace {
 
-const char *const messageTitle = "Print Worksheet";
+const char *const messageTitle = QT_TRANSLATE_NOOP("platform", "Print Worksheet");
 
 // The CUPS library is loaded on the first print rather than at start-up: it brings
 // some twenty libraries with it (TLS, Kerberos, service discovery) that would slow
@@ -218,35 +219,55 @@ Outcome submit(const QList<Page> &pages)
     return out;
 }
 
-// Words from CUPS or the system, quoted inside an English sentence after `lead`; nothing
-// when there are none.
-QString quoted(const QString &lead, QString words)
+// The messages are in the player's language. Words from CUPS or the system go into
+// them as quotations, as they were given, less a closing full stop.
+QString text(const char *english) { return QCoreApplication::translate("platform", english); }
+
+QString reasonWords(QString words)
 {
     words = words.trimmed();
     if (words.endsWith('.'))
         words.chop(1);
-    return words.isEmpty() ? QString() : lead + u'\u201C' + words + u'\u201D';
+    return words;
 }
 
 // What went wrong with the printer, as a sentence.
 QString whyNotPrinted(const Outcome &out)
 {
-    const QString server = "the print server at " + out.server;
+    const QString reason = reasonWords(out.reason);
     switch (out.kind) {
     case Outcome::NoLibrary:
-        return QString("No printer could be reached: the printing library %1 could not be loaded.").arg(cupsLibrary);
+        return text(QT_TRANSLATE_NOOP("platform",
+                                      "No printer could be reached: the printing library %1 could not be loaded."))
+            .arg(cupsLibrary);
     case Outcome::Unreachable:
-        return "No printer could be reached: the connection to " + server + " failed" + quoted(" with ", out.reason)
-               + ".";
+        //: %1 is the print server's address, %2 the system's words: keep them as a quotation.
+        return reason.isEmpty()
+            ? text(QT_TRANSLATE_NOOP("platform",
+                                     "No printer could be reached: the connection to the print server at %1 failed."))
+                  .arg(out.server)
+            : text(QT_TRANSLATE_NOOP("platform", "No printer could be reached: the connection to the print server at "
+                                                 "%1 failed with \u201C%2\u201D."))
+                  .arg(out.server, reason);
     case Outcome::Silent:
-        return QString("No printer could be reached: %1 did not answer within %2 seconds.")
-            .arg(server)
+        return text(QT_TRANSLATE_NOOP("platform", "No printer could be reached: the print server at %1 did not answer "
+                                                  "within %2 seconds."))
+            .arg(out.server)
             .arg(answerSeconds);
     case Outcome::NoPrinter:
-        return "No printer is set up: " + server + " has no default printer.";
+        return text(QT_TRANSLATE_NOOP("platform", "No printer is set up: the print server at %1 has no default printer."))
+            .arg(out.server);
     case Outcome::Refused:
-        return (out.printer.isEmpty() ? "The print server at " + out.server : "The printer " + out.printer)
-               + " refused the worksheet" + quoted(", saying ", out.reason) + ".";
+        //: %1 is the print server's address or the printer's name, %2 CUPS's words: keep them as a quotation.
+        if (out.printer.isEmpty())
+            return reason.isEmpty()
+                ? text(QT_TRANSLATE_NOOP("platform", "The print server at %1 refused the worksheet.")).arg(out.server)
+                : text(QT_TRANSLATE_NOOP("platform", "The print server at %1 refused the worksheet, saying \u201C%2\u201D."))
+                      .arg(out.server, reason);
+        return reason.isEmpty()
+            ? text(QT_TRANSLATE_NOOP("platform", "The printer %1 refused the worksheet.")).arg(out.printer)
+            : text(QT_TRANSLATE_NOOP("platform", "The printer %1 refused the worksheet, saying \u201C%2\u201D."))
+                  .arg(out.printer, reason);
     case Outcome::Printed:
         break;
     }
@@ -286,17 +307,39 @@ QString keepAsPdf(const QList<Page> &pages, bool printedSome)
         if (QFileInfo(folder).isDir() && writeFile(path, page.pdf))
             kept.append(QDir::toNativeSeparators(path));
     }
-    const QString subject = printedSome ? "The rest of the worksheet" : "The worksheet";
-    const QString files = kept.size() == 1 ? "a PDF file" : "PDF files";
-    if (kept.size() == pages.size())
-        return subject + " was saved as " + files + " instead:\r" + kept.join('\r');
+    // Whole sentences for one file and for several, for the whole worksheet and for the rest of it.
+    const bool oneKept = kept.size() == 1;
+    if (kept.size() == pages.size()) {
+        //: %1 is the file's path, or one path on each line.
+        const char *const saved[2][2] = {
+            {QT_TRANSLATE_NOOP("platform", "The worksheet was saved as PDF files instead:\r%1"),
+             QT_TRANSLATE_NOOP("platform", "The worksheet was saved as a PDF file instead:\r%1")},
+            {QT_TRANSLATE_NOOP("platform", "The rest of the worksheet was saved as PDF files instead:\r%1"),
+             QT_TRANSLATE_NOOP("platform", "The rest of the worksheet was saved as a PDF file instead:\r%1")}};
+        return text(saved[printedSome][oneKept]).arg(kept.join('\r'));
+    }
     const QString whatToDo =
-        "\rSet up a printer, or check that this folder can be written to, then print the worksheet again.";
-    if (kept.isEmpty())
-        return subject + " could not be saved as " + QString(pages.size() == 1 ? "a PDF file" : "PDF files")
-               + " in this folder either:\r" + QDir::toNativeSeparators(folder) + whatToDo;
-    return "Only part of it could be saved as " + files + " instead:\r" + kept.join('\r')
-           + "\rThe rest could not be saved in this folder:\r" + QDir::toNativeSeparators(folder) + whatToDo;
+        text(QT_TRANSLATE_NOOP("platform",
+                               "Set up a printer, or check that this folder can be written to, then print the worksheet "
+                               "again."));
+    if (kept.isEmpty()) {
+        //: %1 is the folder's path.
+        const char *const notSaved[2][2] = {
+            {QT_TRANSLATE_NOOP("platform", "The worksheet could not be saved as PDF files in this folder either:\r%1"),
+             QT_TRANSLATE_NOOP("platform", "The worksheet could not be saved as a PDF file in this folder either:\r%1")},
+            {QT_TRANSLATE_NOOP("platform",
+                               "The rest of the worksheet could not be saved as PDF files in this folder either:\r%1"),
+             QT_TRANSLATE_NOOP("platform",
+                               "The rest of the worksheet could not be saved as a PDF file in this folder either:\r%1")}};
+        return text(notSaved[printedSome][pages.size() == 1]).arg(QDir::toNativeSeparators(folder)) + '\r' + whatToDo;
+    }
+    //: %1 is the files' paths, one on each line, %2 the folder's path.
+    const char *const partly =
+        oneKept ? QT_TRANSLATE_NOOP("platform", "Only part of it could be saved as a PDF file instead:\r%1\rThe rest "
+                                                "could not be saved in this folder:\r%2")
+                : QT_TRANSLATE_NOOP("platform", "Only part of it could be saved as PDF files instead:\r%1\rThe rest "
+                                                "could not be saved in this folder:\r%2");
+    return text(partly).arg(kept.join('\r'), QDir::toNativeSeparators(folder)) + '\r' + whatToDo;
 }
 
 // Tells the player, once, what came of the worksheet.
@@ -306,13 +349,18 @@ void report(const QList<Page> &pages, const Outcome &out)
     if (out.kind != Outcome::Printed)
         parts.append(whyNotPrinted(out));
     if (out.paused && out.accepted > 0)
-        parts.append("The printer " + out.printer + " is paused: "
-                     + (out.accepted == int(pages.size()) ? "the worksheet waits" : "the sheets that went to it wait")
-                     + " in its queue, and will print once the printer is resumed in the system's printer settings.");
+        parts.append(text(out.accepted == int(pages.size())
+                              ? QT_TRANSLATE_NOOP("platform", "The printer %1 is paused: the worksheet waits in its "
+                                                              "queue, and will print once the printer is resumed in the "
+                                                              "system's printer settings.")
+                              : QT_TRANSLATE_NOOP("platform", "The printer %1 is paused: the sheets that went to it wait "
+                                                              "in its queue, and will print once the printer is resumed "
+                                                              "in the system's printer settings."))
+                         .arg(out.printer));
     if (out.kind != Outcome::Printed)
         parts.append(keepAsPdf(pages.mid(out.accepted), out.accepted > 0));
     if (!parts.isEmpty())
-        ask(parts.join('\r'), OkCancel, messageTitle);
+        ask(parts.join('\r'), OkCancel, text(messageTitle));
 }
 
 // A small window saying that the worksheet is on its way, shown once that has taken a
@@ -320,8 +368,9 @@ void report(const QList<Page> &pages, const Outcome &out)
 // game open when the player quits.
 QWidget *progressLater()
 {
-    auto *progress = new QProgressDialog("Sending the worksheet to the printer\u2026", QString(), 0, 0);
-    progress->setWindowTitle("Sudoku Tessaro - Printing");
+    auto *progress = new QProgressDialog(
+        QCoreApplication::translate("platform", "Sending the worksheet to the printer\u2026"), QString(), 0, 0);
+    progress->setWindowTitle(QCoreApplication::translate("platform", "Sudoku Tessaro - Printing"));
     progress->setWindowModality(Qt::NonModal);
     progress->setAttribute(Qt::WA_ShowWithoutActivating);
     progress->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
@@ -340,9 +389,9 @@ public:
         for (const Sheet &sheet : sheets)
             pages.append({sheet.name, sheetPdf(sheet)});
         if (std::any_of(pages.cbegin(), pages.cend(), [](const Page &p) { return p.pdf.isEmpty(); })) {
-            ask("The worksheet could not be laid out for printing, so nothing was printed or saved. Print the "
-                "worksheet again.",
-                OkCancel, messageTitle);
+            ask(QCoreApplication::translate("platform", "The worksheet could not be laid out for printing, so nothing "
+                                                        "was printed or saved. Print the worksheet again."),
+                OkCancel, text(messageTitle));
             return;
         }
         // The thread has copies of all it uses, so should the player quit before it ends,

@@ -1,6 +1,11 @@
 #include "savedgame/game_file.h"
 #include <algorithm>
 
+// Marks a message for Qt's translation tools; the reader itself is built without Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace game_file {
 
 namespace {
@@ -85,15 +90,14 @@ private:
     std::size_t count_ = 0;
 };
 
-std::string lineName(std::size_t n) { return "Line " + std::to_string(n); }
-
-std::string notANumber(std::size_t n, std::string_view line)
+Problem notANumber(std::size_t n, std::string_view line)
 {
     const bool showable = !line.empty() && line.size() <= max_line
         && std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c <= '~'; });
     if (!showable)
-        return lineName(n) + " does not hold a number.";
-    return lineName(n) + " holds \"" + quoted(line) + "\", which is not a number.";
+        return {QT_TRANSLATE_NOOP("Form1", "Line %1 does not hold a number."), {std::to_string(n)}};
+    return {QT_TRANSLATE_NOOP("Form1", "Line %1 holds \"%2\", which is not a number."),
+            {std::to_string(n), quoted(line)}};
 }
 
 // The digits of one cell's marks, rising, as one number; 0 for none.
@@ -116,7 +120,7 @@ std::optional<int> markSet(std::string_view text)
 }
 
 // The marks section after line 163, if there is one. Returns why it was left out.
-std::string readMarks(Lines &lines, GameRecord &game)
+Problem readMarks(Lines &lines, GameRecord &game)
 {
     const std::optional<std::string_view> heading = lines.next();
     if (!heading || trimmed(*heading) != marks_heading)
@@ -125,19 +129,20 @@ std::string readMarks(Lines &lines, GameRecord &game)
     for (std::size_t k = 0; k < marks.size(); ++k) {
         const std::optional<std::string_view> line = lines.next();
         if (!line)
-            return "The pencil marks end after line " + std::to_string(lines.count()) + ".";
+            return {QT_TRANSLATE_NOOP("Form1", "The pencil marks end after line %1."), {std::to_string(lines.count())}};
         const std::optional<int> set = markSet(*line);
         if (!set)
-            return lineName(lines.count()) + " does not hold pencil marks.";
+            return {QT_TRANSLATE_NOOP("Form1", "Line %1 does not hold pencil marks."), {std::to_string(lines.count())}};
         if (*set && game.codes[k] >= 10 && game.codes[k] <= 19)
-            return lineName(lines.count()) + " gives pencil marks to a given.";
+            return {QT_TRANSLATE_NOOP("Form1", "Line %1 gives pencil marks to a given."),
+                    {std::to_string(lines.count())}};
         marks[k] = *set;
     }
     game.marks = marks;
     return {};
 }
 
-ReadResult failure(std::string problem)
+ReadResult failure(Problem problem)
 {
     ReadResult r;
     r.problem = std::move(problem);
@@ -145,6 +150,21 @@ ReadResult failure(std::string problem)
 }
 
 } // namespace
+
+std::string Problem::english() const
+{
+    std::string out;
+    for (const char *c = text ? text : ""; *c; ++c) {
+        const std::size_t index = c[0] == '%' && c[1] >= '1' && c[1] <= '9' ? std::size_t(c[1] - '1') : args.size();
+        if (index < args.size()) {
+            out += args[index];
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
 
 std::string write(const GameRecord &game)
 {
@@ -179,16 +199,16 @@ ReadResult read(std::string_view bytes)
     if (bytes.starts_with(byte_order_mark))
         bytes.remove_prefix(byte_order_mark.size());
     if (bytes.empty())
-        return failure("The file is empty.");
+        return failure({QT_TRANSLATE_NOOP("Form1", "The file is empty."), {}});
 
     Lines lines(bytes);
     std::size_t needed = current_lines;
     // The next value, or why there is none.
-    const auto value = [&](Value &out) -> std::optional<std::string> {
+    const auto value = [&](Value &out) -> std::optional<Problem> {
         const std::optional<std::string_view> line = lines.next();
         if (!line)
-            return "The file ends after line " + std::to_string(lines.count()) + ", but a saved game has "
-                   + std::to_string(needed) + " lines.";
+            return Problem{QT_TRANSLATE_NOOP("Form1", "The file ends after line %1, but a saved game has %2 lines."),
+                           {std::to_string(lines.count()), std::to_string(needed)}};
         const std::optional<Value> v = line->size() <= max_line ? number(*line) : std::nullopt;
         if (!v)
             return notANumber(lines.count(), *line);
@@ -204,13 +224,15 @@ ReadResult read(std::string_view bytes)
     std::size_t k = 0;
     if (first.number >= time_offset) {
         if (first.number - time_offset > max_seconds)
-            return failure(lineName(1) + " holds the time value " + quoted(first.text)
-                           + ", which is more than a game clock can hold.");
+            return failure(
+                {QT_TRANSLATE_NOOP("Form1", "Line %1 holds the time value %2, which is more than a game clock can hold."),
+                 {"1", quoted(first.text)}});
         game.seconds = first.number - time_offset;
     } else {
         if (first.number < 1 || first.number > 9)
-            return failure(lineName(1) + " holds " + quoted(first.text)
-                           + ", which is neither a time value (30000 or more) nor a solution digit 1 to 9.");
+            return failure({QT_TRANSLATE_NOOP("Form1", "Line %1 holds %2, which is neither a time value (30000 or "
+                                                       "more) nor a solution digit 1 to 9."),
+                            {"1", quoted(first.text)}});
         result.layout = Layout::Version1;
         needed = version1_lines;
         game.solution[k++] = int(first.number);
@@ -220,8 +242,9 @@ ReadResult read(std::string_view bytes)
         if (auto problem = value(digit))
             return failure(*problem);
         if (digit.number < 1 || digit.number > 9)
-            return failure(lineName(lines.count()) + " holds the solution digit " + quoted(digit.text)
-                           + ", but solution digits are 1 to 9.");
+            return failure(
+                {QT_TRANSLATE_NOOP("Form1", "Line %1 holds the solution digit %2, but solution digits are 1 to 9."),
+                 {std::to_string(lines.count()), quoted(digit.text)}});
         game.solution[k] = int(digit.number);
     }
     for (int &code : game.codes) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The saved game file: plain ASCII text, one value per line.
 //
@@ -38,14 +39,28 @@
 // may come first, blanks around a value are ignored, quotes are allowed in either
 // layout, and anything after the last needed line is never looked at. A message about
 // a value quotes the file's own text.
+//
+// This reader is plain C++ without Qt, so that it can be fuzzed by itself; the game
+// says its messages in the player's language.
 namespace game_file {
+
+// Why bytes are not a saved game, or why part of one was left out: an English sentence
+// in which %1 and %2 stand for the values in `args` (line numbers, the file's own text).
+struct Problem {
+    const char *text = nullptr; // none when there is no problem
+    std::vector<std::string> args;
+    // The sentence in English with the values put in.
+    std::string english() const;
+    bool empty() const { return !text; }
+    bool operator==(const Problem &other) const { return english() == other.english(); }
+};
 
 struct GameRecord {
     std::array<int, 81> solution{}; // digits 1..9, cell order
     std::array<int, 81> codes{};    // cell codes 0..29, cell order
     long long seconds = 0;          // the clock reading; 0 for a Version 1.0 file
     std::array<int, 81> marks{};    // pencil marks, cell order: bit d set for the digit d
-    std::string marks_problem;      // why the saved marks were left out, if they were
+    Problem marks_problem;          // why the saved marks were left out, if they were
 
     bool operator==(const GameRecord &) const = default;
 };
@@ -55,7 +70,7 @@ enum class Layout { Current, Version1 };
 struct ReadResult {
     std::optional<GameRecord> game;
     Layout layout = Layout::Current;
-    std::string problem; // why the bytes are not a saved game, when `game` is empty
+    Problem problem; // why the bytes are not a saved game, when `game` is empty
 };
 
 inline constexpr long long time_offset = 30000;

@@ -1,4 +1,5 @@
 #include "savedgame/game_storage.h"
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -224,7 +225,9 @@ Saved saveInPlace(const QByteArray &file, std::string_view bytes)
     if (!error)
         error = syncFolder(folderOf(copy));
     if (error)
-        return {QStringLiteral("its safety copy in %1 could not be written first (%2)").arg(folder, qt_error_string(error))};
+        //: Goes into "Sudoku Tessaro could not write FILE: ...": %1 is a folder, %2 the system's reason.
+        return {QCoreApplication::translate("Form2", "its safety copy in %1 could not be written first (%2)")
+                    .arg(folder, qt_error_string(error))};
 
     Fd fd(::open(file.constData(), O_WRONLY | O_CLOEXEC));
     if (!fd.isOpen())
@@ -244,34 +247,51 @@ Saved saveInPlace(const QByteArray &file, std::string_view bytes)
 
 } // namespace
 
+QString said(const game_file::Problem &problem)
+{
+    const QString sentence = QCoreApplication::translate("Form1", problem.text);
+    const auto arg = [&](std::size_t i) { return QString::fromStdString(problem.args.at(i)); };
+    switch (problem.args.size()) {
+    case 0: return sentence;
+    case 1: return sentence.arg(arg(0));
+    default: return sentence.arg(arg(0), arg(1));
+    }
+}
+
 Loaded load(const QString &path)
 {
     const QByteArray file = nativePath(path);
-    const auto refused = [](const QString &problem) { return Loaded{std::nullopt, problem}; };
-    const auto unreadable = [&](const QString &why) {
-        return refused(QStringLiteral("It could not be read (%1).").arg(why));
+    // The reasons are said in the player's language, in the words of the message they go into.
+    const auto refused = [](const char *problem) {
+        return Loaded{std::nullopt, QCoreApplication::translate("Form1", problem)};
+    };
+    const auto unreadable = [](const QString &why) {
+        //: %1 is the system's reason.
+        return Loaded{std::nullopt, QCoreApplication::translate("Form1", "It could not be read (%1).").arg(why)};
     };
     struct stat st;
     if (::stat(file.constData(), &st) != 0) {
         switch (errno) {
         case ENOENT:
         case ENOTDIR:
-            return refused(QStringLiteral("There is no such file."));
+            return refused(QT_TRANSLATE_NOOP("Form1", "There is no such file."));
         case EACCES:
-            return refused(QStringLiteral("Sudoku Tessaro may not read the folder it is in (permission denied)."));
+            return refused(
+                QT_TRANSLATE_NOOP("Form1", "Sudoku Tessaro may not read the folder it is in (permission denied)."));
         case ENAMETOOLONG:
-            return refused(QStringLiteral("Its name or path is longer than the system allows."));
+            return refused(QT_TRANSLATE_NOOP("Form1", "Its name or path is longer than the system allows."));
         default:
             return unreadable(qt_error_string(errno));
         }
     }
     if (!S_ISREG(st.st_mode))
-        return refused(QStringLiteral("It is a folder or a device, not a file."));
+        return refused(QT_TRANSLATE_NOOP("Form1", "It is a folder or a device, not a file."));
     // Should the file have become a pipe meanwhile, it is still not waited for.
     const Fd fd(::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.isOpen())
-        return errno == EACCES ? refused(QStringLiteral("Sudoku Tessaro may not read the file (permission denied)."))
-                               : unreadable(qt_error_string(errno));
+        return errno == EACCES
+            ? refused(QT_TRANSLATE_NOOP("Form1", "Sudoku Tessaro may not read the file (permission denied)."))
+            : unreadable(qt_error_string(errno));
     QFile reader;
     if (!reader.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return unreadable(reader.errorString());
@@ -280,7 +300,7 @@ Loaded load(const QString &path)
         return unreadable(reader.errorString());
     game_file::ReadResult r = game_file::read(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!r.game)
-        return refused(QString::fromStdString(r.problem));
+        return {std::nullopt, said(r.problem)};
     return {r.game, QString()};
 }
 

@@ -23,6 +23,9 @@ struct Loaded {
     QString problem; // why the file could not be opened as a game, when `game` is empty
 };
 
+// A problem of a file's contents, in the player's language.
+QString said(const game_file::Problem &problem);
+
 // Reads no more of the file than a saved game can need; a folder, a pipe or a device
 // is refused without being read.
 Loaded load(const QString &path);

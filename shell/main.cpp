@@ -1,10 +1,12 @@
 #include "platform/build_settings.h"
 #include "platform/cursor_blink.h"
+#include "platform/translations.h"
 #include "shell/wiring.h"
 #include "windows/start_window.h"
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 // A Wayland session with XWayland at hand runs the game as an X11 client, unless the
@@ -17,38 +19,66 @@ static bool preferX11()
            && qEnvironmentVariableIsSet("DISPLAY");
 }
 
+namespace {
+
+// The command line, as --help describes it in the player's language.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    CommandLine()
+    {
+        parser.setApplicationDescription(tr("Sudoku Tessaro, a Sudoku game for one player."));
+        // Only the options the game answers are listed: Qt's own help option would also
+        // offer --help-all, which this parser does not answer.
+        parser.addOption({{"h", "help"}, tr("Displays this help.")});
+        parser.addVersionOption();
+        parser.addPositionalArgument("game", tr("A saved game (.sku) to open after the intro."), "[game]");
+    }
+    bool isSet(const char *option) const { return parser.isSet(QString::fromLatin1(option)); }
+    QString helpText() const { return parser.helpText().replace("<executable_name>", "sudoku-tessaro"); }
+
+    QCommandLineParser parser;
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // --help and --version answer without a display, so they are read before the
-    // application object exists.
+    // application object exists; the help text and usage errors are said in the
+    // player's language, with a core application only for that.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Sudoku Tessaro, a Sudoku game for one player.");
-    // Only the options the game answers are listed: Qt's own help option would also
-    // offer --help-all, which this parser does not answer.
-    const QCommandLineOption help({"h", "help"}, "Displays this help.");
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument("game", "A saved game (.sku) to open after the intro.", "[game]");
-    const auto usageError = [&parser](const QString &error) {
-        std::fprintf(stderr, "sudoku-tessaro: %s\n%s", qPrintable(error),
-                     qPrintable(parser.helpText().replace("<executable_name>", "sudoku-tessaro")));
-        return 2;
-    };
-    if (!parser.parse(arguments))
-        return usageError(parser.errorText());
-    if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText().replace("<executable_name>", "sudoku-tessaro")), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
+    auto commandLine = std::make_unique<CommandLine>();
+    const bool parsed = commandLine->parser.parse(arguments);
+    const bool wantsHelp = parsed && commandLine->isSet("help");
+    if (parsed && !wantsHelp && commandLine->isSet("version")) {
         std::printf("Sudoku Tessaro %s\n", TESSARO_VERSION);
         return 0;
     }
-    if (parser.positionalArguments().size() > 1)
-        return usageError("only one game file can be opened.");
+    const bool tooMany = parsed && commandLine->parser.positionalArguments().size() > 1;
+    if (!parsed || wantsHelp || tooMany) {
+        // Named as the usage line names the game, whatever path started it.
+        char name[] = "sudoku-tessaro";
+        char *coreArguments[] = {name, nullptr};
+        int coreCount = 1;
+        QCoreApplication core(coreCount, coreArguments);
+        platform::loadTranslations();
+        commandLine = std::make_unique<CommandLine>();
+        commandLine->parser.parse(arguments);
+        if (wantsHelp) {
+            std::fputs(qPrintable(commandLine->helpText()), stdout);
+            return 0;
+        }
+        const QString error = parsed ? CommandLine::tr("only one game file can be opened.")
+                                     : commandLine->parser.errorText();
+        std::fprintf(stderr, "sudoku-tessaro: %s\n%s", qPrintable(error), qPrintable(commandLine->helpText()));
+        return 2;
+    }
+    const QStringList games = commandLine->parser.positionalArguments();
+    commandLine.reset();
 
     Q_INIT_RESOURCE(assets);
     // The game draws with QPainter only: OpenGL on X11 would only cost start-up time
@@ -71,8 +101,9 @@ int main(int argc, char *argv[])
     // The program ends only by its own closing, which closes every window; a hidden
     // start window behind the board must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::loadTranslations();
     platform::CursorBlink::install();
     shell::wire_windows();
-    form1().startUp(parser.positionalArguments().value(0));
+    form1().startUp(games.value(0));
     return app.exec();
 }

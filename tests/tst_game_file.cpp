@@ -275,7 +275,7 @@ void tst_GameFile::readsBothLayouts()
     QFETCH(GameRecord, expected);
     QFETCH(Layout, layout);
     const game_file::ReadResult r = game_file::read(bytes);
-    QVERIFY2(r.game, r.problem.c_str());
+    QVERIFY2(r.game, r.problem.english().c_str());
     QCOMPARE(r.layout, layout);
     QCOMPARE(r.game->seconds, expected.seconds);
     QCOMPARE(r.game->solution, expected.solution);
@@ -293,7 +293,7 @@ void tst_GameFile::roundTrip()
         }
         g.seconds = random.bounded(0, 100000);
         const game_file::ReadResult r = game_file::read(game_file::write(g));
-        QVERIFY2(r.game, r.problem.c_str());
+        QVERIFY2(r.game, r.problem.english().c_str());
         QVERIFY(*r.game == g);
     }
 }
@@ -368,7 +368,7 @@ void tst_GameFile::rejectsMalformedFiles()
     QFETCH(QString, problem);
     const game_file::ReadResult r = game_file::read(bytes);
     QVERIFY(!r.game);
-    QCOMPARE(QString::fromStdString(r.problem), problem);
+    QCOMPARE(QString::fromStdString(r.problem.english()), problem);
 }
 
 // The file routine reads only max_bytes: any game whose lines are as long as a value
@@ -385,15 +385,15 @@ void tst_GameFile::needsNoMoreThanMaxBytes()
         padded += std::string(game_file::max_line - 9, ' ') + "123456789\r\n";
     QCOMPARE(padded.size(), game_file::max_bytes);
     const game_file::ReadResult r = game_file::read(padded);
-    QVERIFY2(r.game, r.problem.c_str());
+    QVERIFY2(r.game, r.problem.english().c_str());
     QCOMPARE(r.game->seconds, 125);
-    QCOMPARE(r.game->marks_problem, std::string());
+    QCOMPARE(r.game->marks_problem.english(), std::string());
     QCOMPARE(r.game->marks[80], 0x3FE);
     padded.resize(padded.size() - 82 * (game_file::max_line + 2));
 
     // One character more on the last line is no value, even when the rest is cut off.
     const std::string longer = padded.substr(0, padded.size() - 2) + "11\r\n";
-    QCOMPARE(game_file::read(std::string_view(longer).substr(0, game_file::max_bytes)).problem,
+    QCOMPARE(game_file::read(std::string_view(longer).substr(0, game_file::max_bytes)).problem.english(),
              std::string("Line 163 does not hold a number."));
 }
 
@@ -440,9 +440,9 @@ void tst_GameFile::pencilMarks()
     QFETCH(MarksRow, marks);
     QFETCH(std::string, problem);
     const game_file::ReadResult r = game_file::read(bytes);
-    QVERIFY2(r.game, r.problem.c_str());
+    QVERIFY2(r.game, r.problem.english().c_str());
     QCOMPARE(r.game->marks, marks);
-    QCOMPARE(r.game->marks_problem, problem);
+    QCOMPARE(r.game->marks_problem.english(), problem);
     const GameRecord plain = workedExample();
     QCOMPARE(r.game->solution, plain.solution);
     if (r.layout == Layout::Version1)

@@ -116,12 +116,13 @@ void BoardCell::describe()
     QString state = text();
     const quint32 back = cell::backColor(*this);
     if (state.isEmpty())
-        state = "empty";
+        state = Form2::tr("empty");
     else if (!isEnabled() && back == cell::Given)
-        state = "given " + state;
+        state = Form2::tr("given %1").arg(state);
     else if (back == cell::Mistake || back == cell::Black)
-        state += ", marked wrong";
-    setAccessibleName(QString("row %1, column %2: %3").arg(cell::rowOf(index_)).arg(cell::columnOf(index_)).arg(state));
+        state = Form2::tr("%1, marked wrong").arg(state);
+    setAccessibleName(
+        Form2::tr("row %1, column %2: %3").arg(cell::rowOf(index_)).arg(cell::columnOf(index_)).arg(state));
 }
 
 void BoardCell::changeEvent(QEvent *event)
@@ -320,7 +321,8 @@ void Form2::createCells(QWidget *surface)
 PictureButton *Form2::createButton(QWidget *surface, const char *word, int left, int top, int width, int height)
 {
     const QRect place = twipsRect(left, top, width, height);
-    auto *button = new PictureButton(word, art::buttonWord(word, place.size()), surface);
+    const QString shown = tr(word);
+    auto *button = new PictureButton(shown, art::buttonWord(shown, place.size()), surface);
     button->setGeometry(place);
     return button;
 }
@@ -328,7 +330,7 @@ PictureButton *Form2::createButton(QWidget *surface, const char *word, int left,
 QAction *Form2::addItem(QMenu *menu, const char *caption, const char *keys)
 {
     QAction *action = menu->addAction(tr(caption));
-    action->setShortcut(QKeySequence(keys));
+    action->setShortcut(QKeySequence(keys, QKeySequence::PortableText));
     // A menu item chosen, also by its shortcut, takes the player away from the board
     // before its command runs.
     connect(action, &QAction::triggered, this, &Form2::menuOpened);
@@ -339,17 +341,17 @@ void Form2::createMenus()
 {
     platform::useDesktopLook(menuBar());
     fileMenu = menuBar()->addMenu(tr("&File"));
-    Restart = addItem(fileMenu, "Restart", "Ctrl+G");
-    NewGame = addItem(fileMenu, "&New Game", "Ctrl+N");
-    Open = addItem(fileMenu, "&Open", "Ctrl+O");
-    Save = addItem(fileMenu, "&Save", "Ctrl+S");
-    PrintWorksheet = addItem(fileMenu, "Print Worksheet", "Ctrl+P");
-    Exit = addItem(fileMenu, "E&xit", "Ctrl+X");
+    Restart = addItem(fileMenu, QT_TR_NOOP("Restart"), "Ctrl+G");
+    NewGame = addItem(fileMenu, QT_TR_NOOP("&New Game"), "Ctrl+N");
+    Open = addItem(fileMenu, QT_TR_NOOP("&Open"), "Ctrl+O");
+    Save = addItem(fileMenu, QT_TR_NOOP("&Save"), "Ctrl+S");
+    PrintWorksheet = addItem(fileMenu, QT_TR_NOOP("Print Worksheet"), "Ctrl+P");
+    Exit = addItem(fileMenu, QT_TR_NOOP("E&xit"), "Ctrl+X");
     helpMenu = menuBar()->addMenu(tr("&Help"));
-    Rules = addItem(helpMenu, "&Rules", "Ctrl+R");
-    Tutorial = addItem(helpMenu, "&Tutorial", "Ctrl+T");
-    History = addItem(helpMenu, "Sudoku &History", "Ctrl+H");
-    About = addItem(helpMenu, "&About", "Ctrl+A");
+    Rules = addItem(helpMenu, QT_TR_NOOP("&Rules"), "Ctrl+R");
+    Tutorial = addItem(helpMenu, QT_TR_NOOP("&Tutorial"), "Ctrl+T");
+    History = addItem(helpMenu, QT_TR_NOOP("Sudoku &History"), "Ctrl+H");
+    About = addItem(helpMenu, QT_TR_NOOP("&About"), "Ctrl+A");
     connect(fileMenu, &QMenu::aboutToShow, this, &Form2::menuOpened);
     connect(helpMenu, &QMenu::aboutToShow, this, &Form2::menuOpened);
     createPlayMenu();
@@ -380,25 +382,26 @@ void Form2::createPlayMenu()
     menuBar()->insertMenu(helpMenu->menuAction(), playMenu);
     // Like every Ctrl shortcut these reach the menu before the cell: they neither empty
     // the cell as other non-digit keys do nor run the field's own undo.
-    Undo = addPlayItem("&Undo", {QKeySequence("Ctrl+Z")});
-    Redo = addPlayItem("&Redo", {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+    Undo = addPlayItem(QT_TR_NOOP("&Undo"), {QKeySequence("Ctrl+Z")});
+    Redo = addPlayItem(QT_TR_NOOP("&Redo"), {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
     playMenu->addSeparator();
-    PencilMode = addPlayItem("&Pencil Mode", {QKeySequence("Ctrl+M")});
+    PencilMode = addPlayItem(QT_TR_NOOP("&Pencil Mode"), {QKeySequence("Ctrl+M")});
     PencilMode->setCheckable(true);
     connect(PencilMode, &QAction::toggled, this, [this](bool on) {
         for (BoardCell *c : Number)
             c->pencil = on;
         pencilSign->setVisible(on);
     });
-    FillMarks = addPlayItem("&Fill In Candidate Marks", {QKeySequence("Ctrl+Shift+F")});
-    ClearMarks = addPlayItem("C&lear All Marks", {QKeySequence("Ctrl+Shift+L")});
-    RemoveMarksOnEntry = addSetting("Remove Marks on &Entry", "", "play/removeMarksOnEntry", true);
+    FillMarks = addPlayItem(QT_TR_NOOP("&Fill In Candidate Marks"), {QKeySequence("Ctrl+Shift+F")});
+    ClearMarks = addPlayItem(QT_TR_NOOP("C&lear All Marks"), {QKeySequence("Ctrl+Shift+L")});
+    RemoveMarksOnEntry = addSetting(QT_TR_NOOP("Remove Marks on &Entry"), "", "play/removeMarksOnEntry", true);
     playMenu->addSeparator();
-    HighlightUnits = addSetting("Highlight Row, Column and &Box", "Ctrl+Shift+H", "play/highlightUnits", false);
-    HighlightDigits = addSetting("Highlight Same &Digits", "Ctrl+Shift+D", "play/highlightDigits", false);
-    ShowClashes = addSetting("Show &Clashes", "Ctrl+Shift+C", "play/showClashes", false);
+    HighlightUnits =
+        addSetting(QT_TR_NOOP("Highlight Row, Column and &Box"), "Ctrl+Shift+H", "play/highlightUnits", false);
+    HighlightDigits = addSetting(QT_TR_NOOP("Highlight Same &Digits"), "Ctrl+Shift+D", "play/highlightDigits", false);
+    ShowClashes = addSetting(QT_TR_NOOP("Show &Clashes"), "Ctrl+Shift+C", "play/showClashes", false);
     playMenu->addSeparator();
-    Records = addPlayItem("Rec&ords", {QKeySequence("Ctrl+Shift+R")});
+    Records = addPlayItem(QT_TR_NOOP("Rec&ords"), {QKeySequence("Ctrl+Shift+R")});
     // Like the help pages, the records take the player away from the board.
     connect(Records, &QAction::triggered, this, &Form2::menuOpened);
     for (QAction *toggle : {HighlightUnits, HighlightDigits, ShowClashes})
@@ -459,7 +462,7 @@ void Form2::createPanel(QWidget *surface)
     QPalette clock = Timelapse->palette();
     clock.setColor(QPalette::WindowText, units::bgr(ClockOrange));
     Timelapse->setPalette(clock);
-    Timelapse->setAccessibleName("Time");
+    Timelapse->setAccessibleName(tr("Time"));
 
     Picture1 = new PictureBox(surface);
     Picture1->setGeometry(twipsRect(8640, 1800, 2415, 975));
@@ -470,12 +473,12 @@ void Form2::createPanel(QWidget *surface)
     menu_back->setGeometry(twipsRect(8880, 2880, 2055, 2895));
     menu_back->setPixmap(art::menuBack(menu_back->size()));
 
-    Done_but = createButton(surface, "DONE", 9120, 3240, 680, 180);
-    hint_but = createButton(surface, "HINT", 9120, 3600, 570, 180);
-    check_but = createButton(surface, "CHECK", 9120, 3960, 855, 180);
-    solve_but = createButton(surface, "SOLVE", 9120, 4320, 820, 200);
-    newpuzzle_but = createButton(surface, "NEW PUZZLE", 9120, 4680, 1560, 200);
-    quit_but = createButton(surface, "QUIT", 9120, 5040, 580, 180);
+    Done_but = createButton(surface, QT_TR_NOOP("DONE"), 9120, 3240, 680, 180);
+    hint_but = createButton(surface, QT_TR_NOOP("HINT"), 9120, 3600, 570, 180);
+    check_but = createButton(surface, QT_TR_NOOP("CHECK"), 9120, 3960, 855, 180);
+    solve_but = createButton(surface, QT_TR_NOOP("SOLVE"), 9120, 4320, 820, 200);
+    newpuzzle_but = createButton(surface, QT_TR_NOOP("NEW PUZZLE"), 9120, 4680, 1560, 200);
+    quit_but = createButton(surface, QT_TR_NOOP("QUIT"), 9120, 5040, 580, 180);
 
     // Pencil mode is shown above the clock while it is on.
     pencilSign = new QLabel(tr("PENCIL"), Picture2);
@@ -485,7 +488,7 @@ void Form2::createPanel(QWidget *surface)
     QPalette sign = pencilSign->palette();
     sign.setColor(QPalette::WindowText, Qt::white);
     pencilSign->setPalette(sign);
-    pencilSign->setAccessibleName("Pencil mode");
+    pencilSign->setAccessibleName(tr("Pencil mode"));
     pencilSign->hide();
 
     picker = new MarkPicker(this);
@@ -591,7 +594,7 @@ void Form2::closeEvent(QCloseEvent *event)
 void Form2::pause_clock()
 {
     game_clock::pause(platform::now());
-    Timelapse->setText(game_clock::pausedText);
+    Timelapse->setText(tr(game_clock::pausedText));
 }
 
 void Form2::resume_clock()

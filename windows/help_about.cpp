@@ -35,8 +35,8 @@ frmAbout::frmAbout()
         l->setGeometry(twipsRect(left, top, width, height));
         return l;
     };
-    Label1_0 = label("Sudoku Tessaro Version 1.0", font, 240, 2520, 2535, 375);
-    Label1_7 = label("Email:", font, 3240, 2760, 855, 255);
+    Label1_0 = label(tr("Sudoku Tessaro Version 1.0"), font, 240, 2520, 2535, 375);
+    Label1_7 = label(tr("Email:"), font, 3240, 2760, 855, 255);
 
     // The addresses are build settings. An address longer than its place widens its
     // label; one that would then pass the right edge moves left, its caption with it.
@@ -62,7 +62,7 @@ frmAbout::frmAbout()
     connect(Email1, &ClickLabel::clicked, this, &frmAbout::Email);
     connect(website1, &ClickLabel::clicked, this, &frmAbout::website);
 
-    cmdOK = new QPushButton("OK", this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setFont(units::font("MS Sans Serif", 8.25));
     cmdOK->setGeometry(twipsRect(5160, 3480, 780, 345));
     cmdOK->setDefault(true);

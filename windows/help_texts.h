@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-// The texts that the help pages put together when they load. A carriage return
-// (character 13) starts a new line.
+// The texts that the help pages put together when they load, in the player's
+// language. A carriage return (character 13) starts a new line.
 namespace help_text {
 
 QString rules();

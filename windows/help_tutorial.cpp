@@ -28,19 +28,19 @@ void close_all_help_pages(QWidget &clicked)
 
 // Page 1.
 
-Main::Main() : HelpPage("Sudoku Tessaro - Tutorial 1", 5640, 4440, 7320)
+Main::Main() : HelpPage(tr("Sudoku Tessaro - Tutorial 1"), 5640, 4440, 7320)
 {
     const QFont font = help_font::heading();
-    Title[0] = addLabel("Tutorial:", font, 600, 240, 2775, 495);
-    Text = addLabel("To start a new game select New Game.", font, 600, 1800, 6495, 615);
-    Label1 = addLabel("To open an existing game select Open.", font, 600, 2400, 6495, 615);
+    Title[0] = addLabel(tr("Tutorial:"), font, 600, 240, 2775, 495);
+    Text = addLabel(tr("To start a new game select New Game."), font, 600, 1800, 6495, 615);
+    Label1 = addLabel(tr("To open an existing game select Open."), font, 600, 2400, 6495, 615);
     Picture1 = addPicture(7440, 1680, 2175, 1455, true);
     Picture1->setPixmap(art::startFileMenu(Picture1->contentsRect().size()));
     Text2 = addLabel("", font, 600, 3720, 5895, 3495);
     Picture2 = addPicture(7440, 3720, 3855, 3975, false);
     Picture2->setPixmap(art::puzzleGrid(Picture2->contentsRect().size()));
-    Return = addLabel("Return", font, 6000, 8640, 1455, 495);
-    Forward = addLabel("forward", help_font::link(), 7560, 8760, 1455, 495);
+    Return = addLabel(tr("Return"), font, 6000, 8640, 1455, 495);
+    Forward = addLabel(tr("forward"), help_font::link(), 7560, 8760, 1455, 495);
     connect(Return, &ClickLabel::clicked, this, &Main::Return_Click);
     connect(Forward, &ClickLabel::clicked, this, &Main::Forward_Click);
     load();
@@ -48,7 +48,7 @@ Main::Main() : HelpPage("Sudoku Tessaro - Tutorial 1", 5640, 4440, 7320)
 
 void Main::load()
 {
-    Text->setCaption("To start a new game click New Game.");
+    Text->setCaption(tr("To start a new game click New Game."));
     Text2->setCaption(help_text::tutorial());
 }
 
@@ -59,10 +59,10 @@ void Main::Forward_Click() { turn_to<help_tutorial2>(*this); }
 
 TutorialPage::TutorialPage(const QString &caption) : HelpPage(caption, 5640, 4440, 7320)
 {
-    addTitle("Tutorial ", 600, 240, 2775, 495);
-    addTitle("Return", 6000, 8640, 1455, 495);
-    Back = addLabel("back", help_font::link(), 4800, 8760, 1455, 495);
-    foward = addLabel("forward", help_font::link(), 7560, 8760, 1455, 495);
+    addTitle(tr("Tutorial "), 600, 240, 2775, 495);
+    addTitle(tr("Return"), 6000, 8640, 1455, 495);
+    Back = addLabel(tr("back"), help_font::link(), 4800, 8760, 1455, 495);
+    foward = addLabel(tr("forward"), help_font::link(), 7560, 8760, 1455, 495);
     connect(Back, &ClickLabel::clicked, this, [this] { Back_Click(); });
     connect(foward, &ClickLabel::clicked, this, [this] { foward_Click(); });
 }
@@ -91,12 +91,12 @@ TutorialLinesPage::TutorialLinesPage(const QString &caption, const std::array<QS
 // Page 2: the board's buttons.
 
 help_tutorial2::help_tutorial2()
-    : TutorialLinesPage("Sudoku Tessaro - Tutorial 2",
-                        {"Click done when you have completed the puzzle.",
-                         "Click hint when you want another \"given\"",
-                         "Click check when you want to see your mistakes.", "Click solve to see the solution.",
-                         "Click new puzzle to create a new puzzle.",
-                         "Click quit - When you want to quit and save the game."},
+    : TutorialLinesPage(tr("Sudoku Tessaro - Tutorial 2"),
+                        {tr("Click done when you have completed the puzzle."),
+                         tr("Click hint when you want another \"given\""),
+                         tr("Click check when you want to see your mistakes."), tr("Click solve to see the solution."),
+                         tr("Click new puzzle to create a new puzzle."),
+                         tr("Click quit - When you want to quit and save the game.")},
                         QSize(2055, 2775), art::buttonColumn)
 {
 }
@@ -107,12 +107,13 @@ void help_tutorial2::foward_Click() { turn_to<help_rules3>(*this); }
 // Page 3: the board's File menu.
 
 help_rules3::help_rules3()
-    : TutorialLinesPage("Sudoku Tessaro - Tutorial 3",
-                        {"Click Restart to clear the board, and start again.", "Click New Game to make a new puzzle",
-                         "Click Open to load a puzzle you saved earlier.",
-                         "Click Save to save your puzzle and current time.",
-                         "Click Print Worksheet to print your puzzle or its solution. ",
-                         "Click Exit  to save the game and quit."},
+    : TutorialLinesPage(tr("Sudoku Tessaro - Tutorial 3"),
+                        {tr("Click Restart to clear the board, and start again."),
+                         tr("Click New Game to make a new puzzle"),
+                         tr("Click Open to load a puzzle you saved earlier."),
+                         tr("Click Save to save your puzzle and current time."),
+                         tr("Click Print Worksheet to print your puzzle or its solution. "),
+                         tr("Click Exit  to save the game and quit.")},
                         QSize(2655, 2535), art::boardFileMenu)
 {
 }
@@ -122,20 +123,22 @@ void help_rules3::foward_Click() { turn_to<help_rules4>(*this); }
 
 // Page 4: the timer.
 
-help_rules4::help_rules4() : TutorialPage("Sudoku Tessaro - Tutorial 4")
+help_rules4::help_rules4() : TutorialPage(tr("Sudoku Tessaro - Tutorial 4"))
 {
-    addTitle("The Timer:", 600, 1800, 1335, 375);
+    addTitle(tr("The Timer:"), 600, 1800, 1335, 375);
     const QFont font = help_font::body();
-    Label6 = addLabel("The timer will start as soon as a new puzzle has been created or a ", font, 600, 2400, 7335, 735);
-    Label1 = addLabel("saved puzzle has been loaded.", font, 600, 2760, 7335, 735);
+    Label6 = addLabel(tr("The timer will start as soon as a new puzzle has been created or a "), font, 600, 2400, 7335,
+                      735);
+    Label1 = addLabel(tr("saved puzzle has been loaded."), font, 600, 2760, 7335, 735);
     Picture2 = addPicture(8520, 2400, 1935, 615, false);
     Picture2->setPixmap(art::clockDisplay(Picture2->contentsRect().size(), "00:00:03"));
-    Label7 = addLabel("The timer will pause when:", font, 600, 3360, 6615, 735);
-    Label8 = addLabel("You click File or Help", font, 3720, 3720, 2535, 375);
-    Label9 = addLabel("You click Done, New puzzle, Check or Solve", font, 3720, 4200, 5055, 375);
-    Label10 = addLabel("The timer will start again when you click on or move the mouse over the puzzle.", font, 600,
+    Label7 = addLabel(tr("The timer will pause when:"), font, 600, 3360, 6615, 735);
+    Label8 = addLabel(tr("You click File or Help"), font, 3720, 3720, 2535, 375);
+    Label9 = addLabel(tr("You click Done, New puzzle, Check or Solve"), font, 3720, 4200, 5055, 375);
+    Label10 = addLabel(tr("The timer will start again when you click on or move the mouse over the puzzle."), font, 600,
                        4920, 9855, 735);
-    Label11 = addLabel("The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. ", font, 600, 5520, 7815, 375);
+    Label11 = addLabel(tr("The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. "), font, 600, 5520, 7815,
+                       375);
 }
 
 void help_rules4::Back_Click() { turn_to<help_rules3>(*this); }

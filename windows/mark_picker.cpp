@@ -6,7 +6,7 @@
 MarkPicker::MarkPicker(QWidget *parent) : QFrame(parent, Qt::Popup)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setAccessibleName("Pencil marks");
+    setAccessibleName(tr("Pencil marks"));
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setSpacing(1);
@@ -17,7 +17,7 @@ MarkPicker::MarkPicker(QWidget *parent) : QFrame(parent, Qt::Popup)
         b->setText(QString::number(d));
         b->setCheckable(true);
         b->setFont(small);
-        b->setAccessibleName(QString("mark %1").arg(d));
+        b->setAccessibleName(tr("mark %1").arg(d));
         b->setMinimumSize(22, 22);
         connect(b, &QToolButton::clicked, this, [this, d] { emit markToggled(cell_, d); });
         grid->addWidget(b, (d - 1) / 3, (d - 1) % 3);

@@ -17,13 +17,16 @@ Get_info *existingGet_info() { return platform::existingWindow<Get_info>(); }
 
 namespace print_options {
 
-QString toggled(const QString &answer) { return answer == "Yes" ? "No" : "Yes"; }
+QString yes() { return Get_info::tr("Yes"); }
+QString no() { return Get_info::tr("No"); }
+QString toggled(const QString &answer) { return answer == yes() ? no() : yes(); }
 
 QString titleFor(const QString &gameName) { return gameName.left(std::max<qsizetype>(0, gameName.size() - 4)); }
 
 QString numberStatus(qsizetype length)
 {
-    return length < numberLength ? "You can leave either box blank." : "Sorry there is only a small space.";
+    return length < numberLength ? Get_info::tr("You can leave either box blank.")
+                                 : Get_info::tr("Sorry there is only a small space.");
 }
 
 } // namespace print_options
@@ -67,7 +70,7 @@ protected:
 Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Print Worksheet - Title and Puzzle Number");
+    setWindowTitle(tr("Print Worksheet - Title and Puzzle Number"));
     QPalette p = palette();
     p.setColor(QPalette::Window, units::bgr(DialogBlue));
     p.setColor(QPalette::WindowText, Qt::white);
@@ -83,26 +86,26 @@ Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Shape2[3] = createShape("Shape2(3)", 480, 3720, 5775, 615);
     Shape2[4] = createShape("Shape2(4)", 480, 4560, 5775, 615);
 
-    status_bar = createLabel<QLabel>("status_bar", "Worksheet Title:", 600, 600, 1695, 375);
-    Text1 = createBox("Text1", print_options::titlePlaceholder, 2400, 600, 3735, 375);
-    Label1[1] = createLabel<QLabel>("Label1(1)", "Puzzle Number:", 600, 1440, 1815, 375);
-    Text2 = createBox("Text2", print_options::numberPlaceholder, 2400, 1440, 3735, 375);
-    Label3 = createLabel<QLabel>("Label3", "You can leave either box blank.", 600, 2160, 5895, 375);
-    Label2 = createLabel<QLabel>("Label2", "Click OK once you have finished. ", 600, 2640, 4335, 375);
+    status_bar = createLabel<QLabel>("status_bar", tr("Worksheet Title:"), 600, 600, 1695, 375);
+    Text1 = createBox("Text1", tr(print_options::titlePlaceholder), 2400, 600, 3735, 375);
+    Label1[1] = createLabel<QLabel>("Label1(1)", tr("Puzzle Number:"), 600, 1440, 1815, 375);
+    Text2 = createBox("Text2", tr(print_options::numberPlaceholder), 2400, 1440, 3735, 375);
+    Label3 = createLabel<QLabel>("Label3", print_options::numberStatus(0), 600, 2160, 5895, 375);
+    Label2 = createLabel<QLabel>("Label2", tr("Click OK once you have finished. "), 600, 2640, 4335, 375);
 
-    Command1 = new QPushButton("OK", this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(twipsRect(5520, 2520, 855, 495));
     connect(Command1, &QPushButton::clicked, this, &Get_info::accepted);
 
-    Label8 = createLabel<QLabel>("Label8", "Click to change from Yes to No or back again.", 600, 3120, 4935, 375);
-    Label4 = createLabel<QLabel>("Label4", "Shall I print the Puzzle?", 600, 3840, 3495, 375);
-    Label6 = createLabel<ClickLabel>("Label6", "Yes", 4920, 3840, 495, 375);
-    Label5 = createLabel<QLabel>("Label5", "Shall I print its Solution?", 600, 4680, 3495, 375);
-    Label7 = createLabel<ClickLabel>("Label7", "No", 4920, 4680, 495, 375);
+    Label8 = createLabel<QLabel>("Label8", tr("Click to change from Yes to No or back again."), 600, 3120, 4935, 375);
+    Label4 = createLabel<QLabel>("Label4", tr("Shall I print the Puzzle?"), 600, 3840, 3495, 375);
+    Label6 = createLabel<ClickLabel>("Label6", print_options::yes(), 4920, 3840, 495, 375);
+    Label5 = createLabel<QLabel>("Label5", tr("Shall I print its Solution?"), 600, 4680, 3495, 375);
+    Label7 = createLabel<ClickLabel>("Label7", print_options::no(), 4920, 4680, 495, 375);
     for (ClickLabel *answer : {Label6, Label7}) {
         answer->setFont(units::font("Arial", 12, QFont::Bold));
-        answer->setToolTip("Click to change from yes to no or back again");
+        answer->setToolTip(tr("Click to change from yes to no or back again"));
         answer->setCursor(Qt::PointingHandCursor);
         connect(answer, &ClickLabel::clicked, this, [answer] { answer->setText(print_options::toggled(answer->text())); });
     }
@@ -133,7 +136,7 @@ QWidget *Get_info::createShape(const char *name, int left, int top, int width, i
 }
 
 template <class L>
-L *Get_info::createLabel(const char *name, const char *text, int left, int top, int width, int height)
+L *Get_info::createLabel(const char *name, const QString &text, int left, int top, int width, int height)
 {
     auto *label = new L(text, this);
     label->setObjectName(name);
@@ -142,7 +145,7 @@ L *Get_info::createLabel(const char *name, const char *text, int left, int top, 
     return label;
 }
 
-EntryBox *Get_info::createBox(const char *name, const char *text, int left, int top, int width, int height)
+EntryBox *Get_info::createBox(const char *name, const QString &text, int left, int top, int width, int height)
 {
     auto *box = new EntryBox(text, this);
     box->setObjectName(name);

@@ -58,8 +58,8 @@ protected:
 private:
     QWidget *createShape(const char *name, int left, int top, int width, int height);
     template <class L>
-    L *createLabel(const char *name, const char *text, int left, int top, int width, int height);
-    EntryBox *createBox(const char *name, const char *text, int left, int top, int width, int height);
+    L *createLabel(const char *name, const QString &text, int left, int top, int width, int height);
+    EntryBox *createBox(const char *name, const QString &text, int left, int top, int width, int height);
 };
 
 Get_info &get_info();
@@ -67,11 +67,15 @@ Get_info *existingGet_info();
 
 namespace print_options {
 
-inline constexpr const char *titlePlaceholder = "Enter the title to be printed";
-inline constexpr const char *numberPlaceholder = "Enter puzzle number to be printed";
+// The boxes' first texts, in English; the dialog shows them translated (Get_info::tr).
+inline constexpr const char *titlePlaceholder = QT_TRANSLATE_NOOP("Get_info", "Enter the title to be printed");
+inline constexpr const char *numberPlaceholder = QT_TRANSLATE_NOOP("Get_info", "Enter puzzle number to be printed");
 inline constexpr int titleLength = 40;
 inline constexpr int numberLength = 15;
 
+// The answers "Yes" and "No" as the dialog shows them.
+QString yes();
+QString no();
 // The other answer: "Yes" becomes "No", anything else "Yes".
 QString toggled(const QString &answer);
 // The title offered for a game opened from a file: its name less the last four

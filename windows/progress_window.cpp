@@ -39,16 +39,16 @@ Form5::Form5()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Making Puzzle");
+    setWindowTitle(tr("Making Puzzle"));
     setFixedSize(units::twipsSize(6120, 2055));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
-    status_bar = createLabel("This could take from a while.", twipsRect(480, 360, 5295, 735));
+    status_bar = createLabel(tr("This could take from a while."), twipsRect(480, 360, 5295, 735));
     status_bar->setWordWrap(true);
-    createLabel("Progress:", twipsRect(480, 1320, 1095, 375));
+    createLabel(tr("Progress:"), twipsRect(480, 1320, 1095, 375));
     Shape1 = new QWidget(this);
     Shape1->setAutoFillBackground(true);
     QPalette orange = Shape1->palette();

@@ -40,7 +40,7 @@ Form1::Form1() : QMainWindow(nullptr, Qt::FramelessWindowHint)
     const QRect startArea = twipsRect(3000, 2160, 2775, 1095);
     Picture = new PictureBox(scene);
     Picture->setGeometry(scene->rect());
-    auto *start = new PictureButton("Start", QPixmap(), scene);
+    auto *start = new PictureButton(tr("Start"), QPixmap(), scene);
     start->setGeometry(startArea);
     connect(start, &PictureButton::clicked, this, &Form1::startRequested);
     Start_mask = start;
@@ -55,19 +55,19 @@ void Form1::createMenus()
 {
     const auto add = [](QMenu *menu, const char *caption, const char *keys) {
         QAction *action = menu->addAction(tr(caption));
-        action->setShortcut(QKeySequence(keys));
+        action->setShortcut(QKeySequence(keys, QKeySequence::PortableText));
         return action;
     };
     platform::useDesktopLook(menuBar());
     fileMenu = menuBar()->addMenu(tr("&File"));
-    NewGame = add(fileMenu, "&New Game", "Ctrl+N");
-    Open = add(fileMenu, "&Open ", "Ctrl+O");
-    Exit = add(fileMenu, "E&xit", "Ctrl+X");
+    NewGame = add(fileMenu, QT_TR_NOOP("&New Game"), "Ctrl+N");
+    Open = add(fileMenu, QT_TR_NOOP("&Open "), "Ctrl+O");
+    Exit = add(fileMenu, QT_TR_NOOP("E&xit"), "Ctrl+X");
     helpMenu = menuBar()->addMenu(tr("Help"));
-    Rules = add(helpMenu, "&Rules", "Ctrl+R");
-    Tutorial = add(helpMenu, "&Tutorial", "Ctrl+T");
-    History = add(helpMenu, "Sudoku &history", "Ctrl+H");
-    About = add(helpMenu, "&About", "");
+    Rules = add(helpMenu, QT_TR_NOOP("&Rules"), "Ctrl+R");
+    Tutorial = add(helpMenu, QT_TR_NOOP("&Tutorial"), "Ctrl+T");
+    History = add(helpMenu, QT_TR_NOOP("Sudoku &history"), "Ctrl+H");
+    About = add(helpMenu, QT_TR_NOOP("&About"), "");
 }
 
 // The start scene and the program's icon take a while to draw, so the intro goes on

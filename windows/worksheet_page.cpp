@@ -18,11 +18,15 @@ printable *existingPrintable() { return platform::existingWindow<printable>(); }
 
 namespace worksheet {
 
-QString puzzleDateLine(const QDateTime &when) { return "Produced " + when.toString("'at' HH:mm:ss,  dd/MM/yyyy"); }
+QString puzzleDateLine(const QDateTime &when)
+{
+    return printable::tr("Produced at %1,  %2").arg(when.toString("HH:mm:ss"), when.toString("dd/MM/yyyy"));
+}
 
 QString solutionDateLine(const QDateTime &when)
 {
-    return "Date produced: " + when.toString("HH:mm:ss, dd/MM/yyyy") + " Puzzle Number:_______";
+    return printable::tr("Date produced: %1, %2 Puzzle Number:_______")
+        .arg(when.toString("HH:mm:ss"), when.toString("dd/MM/yyyy"));
 }
 
 } // namespace worksheet
@@ -113,13 +117,13 @@ printable::printable() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 
     Date = createLabel(twipsRect(page_layout::date), units::font("Arial", 14.25), Qt::white);
     puzzle_no = createLabel(twipsRect(page_layout::number), units::font("Arial", 14.25), Qt::white);
-    puzzle_no->setText("Puzzle Number:");
+    puzzle_no->setText(tr("Puzzle Number:"));
     copyright = createLabel(twipsRect(page_layout::notice), units::font("Arial", 9.75, QFont::Normal, true),
                             units::bgr(NoticeGrey));
     copyright->setWordWrap(true);
     copyright->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     copyright->setMargin(units::twips(NoticePadding));
-    copyright->setText(worksheet::notice);
+    copyright->setText(tr(worksheet::notice));
 }
 
 QLabel *printable::createLabel(const QRect &place, const QFont &font, const QColor &background)
@@ -142,16 +146,16 @@ void printable::Print_it()
 
     QList<platform::Sheet> sheets;
     if (game::print_puzzle)
-        sheets.append(sheet(worksheet::puzzleSheet, [this] {
+        sheets.append(sheet(tr(worksheet::puzzleSheet), [this] {
             fill_puzzle_page();
-            title->setText("Sudoku Tessaro :" + game::print_title);
+            title->setText(tr("Sudoku Tessaro :%1").arg(game::print_title));
             Date->setText(worksheet::puzzleDateLine(platform::currentDateTime()));
-            puzzle_no->setText("Puzzle Number: " + game::print_number);
+            puzzle_no->setText(tr("Puzzle Number: %1").arg(game::print_number));
         }));
     if (game::print_solution)
-        sheets.append(sheet(worksheet::solutionSheet, [this] {
+        sheets.append(sheet(tr(worksheet::solutionSheet), [this] {
             fill_solution_page();
-            title->setText(worksheet::solutionTitle);
+            title->setText(tr(worksheet::solutionTitle));
             Date->setText(worksheet::solutionDateLine(platform::currentDateTime()));
         }));
     platform::print(sheets);

@@ -42,12 +42,13 @@ printable *existingPrintable();
 
 namespace worksheet {
 
-inline constexpr const char *puzzleSheet = "Sudoku Tessaro puzzle";
-inline constexpr const char *solutionSheet = "Sudoku Tessaro solution";
-inline constexpr const char *solutionTitle = "Sudoku Tessaro : Solution";
-inline constexpr const char *notice =
-    "Puzzles printed from Sudoku Tessaro are yours to solve and to copy for family, friends or a "
-    "classroom. Please do not sell them or publish them without the makers' permission.";
+// The page's fixed texts in English; the page shows them translated (printable::tr).
+inline constexpr const char *puzzleSheet = QT_TRANSLATE_NOOP("printable", "Sudoku Tessaro puzzle");
+inline constexpr const char *solutionSheet = QT_TRANSLATE_NOOP("printable", "Sudoku Tessaro solution");
+inline constexpr const char *solutionTitle = QT_TRANSLATE_NOOP("printable", "Sudoku Tessaro : Solution");
+inline constexpr const char *notice = QT_TRANSLATE_NOOP(
+    "printable", "Puzzles printed from Sudoku Tessaro are yours to solve and to copy for family, friends or a "
+                 "classroom. Please do not sell them or publish them without the makers' permission.");
 
 // "Produced at 14:05:09,  03/07/2006" (two blanks after the comma).
 QString puzzleDateLine(const QDateTime &when);

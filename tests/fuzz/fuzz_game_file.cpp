@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const game_file::ReadResult read = game_file::read(bytes);
     if (!read.game) {
-        if (read.problem.empty())
+        if (!read.problem.text || read.problem.english().empty())
             std::abort();
         return 0;
     }
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (game.seconds < 0 || game.seconds > game_file::max_seconds)
         std::abort();
     game_file::GameRecord written = game;
-    written.marks_problem.clear();
+    written.marks_problem = {};
     const game_file::ReadResult again = game_file::read(game_file::write(game));
     if (!again.game || !(*again.game == written) || again.layout != game_file::Layout::Current)
         std::abort();
