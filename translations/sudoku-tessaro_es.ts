@@ -5,162 +5,162 @@
     <name>CommandLine</name>
     <message>
         <source>Sudoku Tessaro, a Sudoku game for one player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro, un juego de Sudoku para un jugador.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
         <source>A saved game (.sku) to open after the intro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida guardada (.sku) que se abrirá tras la introducción.</translation>
     </message>
     <message>
         <source>only one game file can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se puede abrir un archivo de partida.</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Line %1 does not hold a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 no contiene ningún número.</translation>
     </message>
     <message>
         <source>Line %1 holds &quot;%2&quot;, which is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 contiene «%2», que no es un número.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío.</translation>
     </message>
     <message>
         <source>The file ends after line %1, but a saved game has %2 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina tras la línea %1, pero una partida guardada tiene %2 líneas.</translation>
     </message>
     <message>
         <source>Line %1 holds the time value %2, which is more than a game clock can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 contiene el valor de tiempo %2, mayor de lo que admite el reloj de la partida.</translation>
     </message>
     <message>
         <source>Line %1 holds %2, which is neither a time value (30000 or more) nor a solution digit 1 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 contiene %2, que no es ni un valor de tiempo (30000 o más) ni una cifra de la solución del 1 al 9.</translation>
     </message>
     <message>
         <source>Line %1 holds the solution digit %2, but solution digits are 1 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 contiene la cifra de la solución %2, pero las cifras de la solución van del 1 al 9.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ese archivo.</translation>
     </message>
     <message>
         <source>It is a folder or a device, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta o un dispositivo, no un archivo.</translation>
     </message>
     <message>
         <source>It could not be read (%1).</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer (%1).</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;Open </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reglas</translation>
     </message>
     <message>
         <source>&amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutorial</translation>
     </message>
     <message>
         <source>Sudoku &amp;history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia del Sudoku</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>Thank you for using Sudoku Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias por usar Sudoku Tessaro</translation>
     </message>
     <message>
         <source>Goodbye</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiós</translation>
     </message>
     <message>
         <source>Sudoku Files (*.SKU *.sku)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Sudoku (*.SKU *.sku)</translation>
     </message>
     <message>
         <source>The game in %1 could not be opened.<byte value="xd"/>%2<byte value="xd"/>Nothing has been changed.</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la partida guardada en %1.<byte value="xd"/>%2<byte value="xd"/>No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Game not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida no abierta</translation>
     </message>
     <message>
         <source>Sudoku Tessaro may not read the folder it is in (permission denied).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro no puede leer la carpeta en la que está el archivo (permiso denegado).</translation>
     </message>
     <message>
         <source>Its name or path is longer than the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre o su ruta es más largo de lo que permite el sistema.</translation>
     </message>
     <message>
         <source>Sudoku Tessaro may not read the file (permission denied).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro no puede leer el archivo (permiso denegado).</translation>
     </message>
     <message>
         <source>The game in %1 could not be opened.<byte value="xd"/>%2<byte value="xd"/>A copy saved by Sudoku Tessaro at %3 on %4 is kept. Open that copy?</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with it, %3 and %4 are the time and date of the copy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la partida guardada en %1.<byte value="xd"/>%2<byte value="xd"/>Se conserva una copia guardada por Sudoku Tessaro (%4, a las %3). ¿Quieres abrir esa copia?</translation>
     </message>
     <message>
         <source>The pencil marks end after line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las notas se cortan tras la línea %1.</translation>
     </message>
     <message>
         <source>Line %1 does not hold pencil marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 no contiene notas.</translation>
     </message>
     <message>
         <source>Line %1 gives pencil marks to a given.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 pone notas en un número fijo.</translation>
     </message>
     <message>
         <source>The game in %1 was opened without its pencil marks: they could not be read.<byte value="xd"/>%2<byte value="xd"/>Note them again if you need them; the next Save stores them afresh.</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with its pencil marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partida guardada en %1 se ha abierto sin sus notas: no se pudieron leer.<byte value="xd"/>%2<byte value="xd"/>Vuelve a anotarlas si las necesitas; la próxima vez que guardes se guardarán de nuevo.</translation>
     </message>
     <message>
         <source>Pencil marks not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas no abiertas</translation>
     </message>
 </context>
 <context>
@@ -168,870 +168,872 @@
     <message>
         <source>There are %1 blanks</source>
         <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quedan%1 casillas vacías</translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sudoku no es correcto.</translation>
     </message>
     <message>
         <source>You have made a mistake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has cometido un error.</translation>
     </message>
     <message>
         <source>You have made%1 mistakes.</source>
         <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has cometido%1 errores.</translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sudoku es correcto.</translation>
     </message>
     <message>
         <source>Every cell is filled in and correct. Press DONE to finish the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las casillas están rellenas y son correctas. Pulsa LISTO para terminar el sudoku.</translation>
     </message>
     <message>
         <source>The puzzle is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>El sudoku está incompleto</translation>
     </message>
     <message>
         <source>The puzzle is incomplete. </source>
-        <translation type="unfinished"></translation>
+        <translation>El sudoku está incompleto.</translation>
     </message>
     <message>
         <source> Paused </source>
-        <translation type="unfinished"></translation>
+        <translation> En pausa </translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>HINT</source>
-        <translation type="unfinished"></translation>
+        <translation>PISTA</translation>
     </message>
     <message>
         <source>CHECK</source>
-        <translation type="unfinished"></translation>
+        <translation>REVISAR</translation>
     </message>
     <message>
         <source>SOLVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLUCIÓN</translation>
     </message>
     <message>
         <source>NEW PUZZLE</source>
-        <translation type="unfinished"></translation>
+        <translation>NUEVO SUDOKU</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SALIR</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>given %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fijo %1</translation>
     </message>
     <message>
         <source>%1, marked wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, marcado como erróneo</translation>
     </message>
     <message>
         <source>row %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2: %3</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reglas</translation>
     </message>
     <message>
         <source>&amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutorial</translation>
     </message>
     <message>
         <source>Sudoku &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia del Sudoku</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Shall I show you where?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Te muestro dónde?</translation>
     </message>
     <message>
         <source>Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Estás seguro?</translation>
     </message>
     <message>
         <source>Solve the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver el sudoku.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Shall I solve it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Lo resuelvo yo?</translation>
     </message>
     <message>
         <source>Puzzle solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución del sudoku</translation>
     </message>
     <message>
         <source>New Puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Nuevo sudoku?</translation>
     </message>
     <message>
         <source>New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo sudoku</translation>
     </message>
     <message>
         <source>Puzzle was solved using hints. Play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>El sudoku se ha resuelto con pistas. ¿Quieres jugar otra vez?</translation>
     </message>
     <message>
         <source>You are a certifiable genius. You scored:%1 out of 100.<byte value="xd"/>Would you like to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eres un genio con todas las letras. Tu puntuación:%1 de 100.<byte value="xd"/>¿Quieres jugar otra vez?</translation>
     </message>
     <message>
         <source>The puzzle has been solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku resuelto</translation>
     </message>
     <message>
         <source>Would you like to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres salir?</translation>
     </message>
     <message>
         <source>SKU Files (*.sku)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos SKU (*.sku)</translation>
     </message>
     <message>
         <source>Any game saved there before is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si había una partida guardada ahí, sigue intacta.</translation>
     </message>
     <message>
         <source>The game was not saved.<byte value="xd"/>Sudoku Tessaro could not write %1: %2.<byte value="xd"/>%3 Choose another folder or name and save again.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, %3 one of the two sentences on what became of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partida no se ha guardado.<byte value="xd"/>Sudoku Tessaro no pudo escribir %1: %2.<byte value="xd"/>%3 Elige otra carpeta u otro nombre y vuelve a guardar.</translation>
     </message>
     <message>
         <source>Game not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida no guardada</translation>
     </message>
     <message>
         <source>my game</source>
-        <translation type="unfinished"></translation>
+        <translation>mi partida</translation>
     </message>
     <message>
         <source>its safety copy in %1 could not be written first (%2)</source>
         <extracomment>Goes into &quot;Sudoku Tessaro could not write FILE: ...&quot;: %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir primero su copia de seguridad en %1 (%2)</translation>
     </message>
     <message>
         <source>The file may now hold only part of the game; the whole game is kept in a copy that Sudoku Tessaro offers when the file is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que el archivo contenga ahora solo una parte de la partida; la partida completa se conserva en una copia que Sudoku Tessaro te ofrecerá la próxima vez que abras el archivo.</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la columna %1</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la región %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>A list&apos;s last two parts: &quot;column 3 and box 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>repeats the %1 in %2</source>
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>repite el %1 en %2</translation>
     </message>
     <message>
         <source>marks %1</source>
         <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>notas %1</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Pencil Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;lápiz</translation>
     </message>
     <message>
         <source>&amp;Fill In Candidate Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar todos los &amp;candidatos</translation>
     </message>
     <message>
         <source>C&amp;lear All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar todas las notas</translation>
     </message>
     <message>
         <source>Remove Marks on &amp;Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar notas al &amp;escribir</translation>
     </message>
     <message>
         <source>Highlight Row, Column and &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar &amp;fila, columna y región</translation>
     </message>
     <message>
         <source>Highlight Same &amp;Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar &amp;números iguales</translation>
     </message>
     <message>
         <source>Show &amp;Clashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar re&amp;peticiones</translation>
     </message>
     <message>
         <source>Rec&amp;ords</source>
-        <translation type="unfinished"></translation>
+        <translation>Réc&amp;ords</translation>
     </message>
     <message>
         <source>PENCIL</source>
-        <translation type="unfinished"></translation>
+        <translation>LÁPIZ</translation>
     </message>
     <message>
         <source>Pencil mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo lápiz</translation>
     </message>
 </context>
 <context>
     <name>Form5</name>
     <message>
         <source>I won&apos;t be long...</source>
-        <translation type="unfinished"></translation>
+        <translation>No tardaré mucho...</translation>
     </message>
     <message>
         <source>A little longer than I thought.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un poco más de lo que pensaba.</translation>
     </message>
     <message>
         <source>I&apos;m trying my best, please be patient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hago lo que puedo, ten paciencia.</translation>
     </message>
     <message>
         <source>This is quite a hard one to solve. Hmmm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es bastante difícil de resolver. Mmm.</translation>
     </message>
     <message>
         <source>Maybe you should go and get a drink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizá deberías ir a tomar algo.</translation>
     </message>
     <message>
         <source>I only have a small brain, please bear with me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo tengo un cerebro pequeñito, no me metas prisa.</translation>
     </message>
     <message>
         <source>I&apos;m almost there. The answer is just around the corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya casi lo tengo. La respuesta está a la vuelta de la esquina.</translation>
     </message>
     <message>
         <source>This is proving very tough.  Just hang on another minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto está resultando muy duro. Aguanta un minuto más.</translation>
     </message>
     <message>
         <source>I&apos;m sweating now.  I think I&apos;m going into overdrive.  Ahh yes that&apos;s it, eureka. :-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya estoy sudando. Creo que voy a toda máquina. Ah, sí, eso es, ¡eureka! :-)</translation>
     </message>
     <message>
         <source>Making Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando sudoku</translation>
     </message>
     <message>
         <source>This could take from a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto puede tardar un rato.</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso:</translation>
     </message>
     <message>
         <source>I&apos;ve solved it.  Now here&apos;s the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya lo he resuelto. Aquí tienes el sudoku.</translation>
     </message>
 </context>
 <context>
     <name>Form6</name>
     <message>
         <source>Made by the Tessaro team</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado por el equipo Tessaro</translation>
     </message>
 </context>
 <context>
     <name>Get_info</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>You can leave either box blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquiera de los campos puede quedar vacío.</translation>
     </message>
     <message>
         <source>Sorry there is only a small space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo siento, solo hay poco espacio.</translation>
     </message>
     <message>
         <source>Print Worksheet - Title and Puzzle Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja - Título y número del sudoku</translation>
     </message>
     <message>
         <source>Worksheet Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título:</translation>
     </message>
     <message>
         <source>Puzzle Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número:</translation>
     </message>
     <message>
         <source>Click OK once you have finished. </source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en Aceptar cuando termines.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Click to change from Yes to No or back again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para cambiar de Sí a No o al revés.</translation>
     </message>
     <message>
         <source>Shall I print the Puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Imprimo el sudoku?</translation>
     </message>
     <message>
         <source>Shall I print its Solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Imprimo su solución?</translation>
     </message>
     <message>
         <source>Click to change from yes to no or back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para cambiar de sí a no o al revés</translation>
     </message>
     <message>
         <source>Enter the title to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el título a imprimir</translation>
     </message>
     <message>
         <source>Enter puzzle number to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el número a imprimir</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Sudoku is a puzzle game which challenges logical and perceptual skills. Sudoku requires you to visually scan rows, columns and regions, ensuring that there is no repetition.  To solve the puzzle successfully you need to predetermine whether your selected number fits into the puzzle, while ensuring there is no repetition within rows, columns or regions.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Sudoku es un pasatiempo que pone a prueba la lógica y la percepción. Hay que recorrer con la vista filas, columnas y regiones, procurando que nada se repita. Para resolverlo con éxito, debes prever si el número elegido encaja en el tablero sin que se repita en ninguna fila, columna o región.</translation>
     </message>
     <message>
         <source>The word Sudoku is Japanese and means &quot;the numbers must be single&quot;: each number may appear only once. The idea behind the puzzle goes back to the number squares studied in 18th-century Europe, and the puzzle in the form we play today was first published in a puzzle magazine in the 1970s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La palabra Sudoku es japonesa y significa «los números deben ser únicos»: cada número solo puede aparecer una vez. La idea se remonta a los cuadrados numéricos que se estudiaban en la Europa del siglo XVIII, y el juego tal como lo conocemos hoy se publicó por primera vez en una revista de pasatiempos en los años setenta.</translation>
     </message>
     <message>
         <source>In 1986 the puzzle was published in Japan, where it quickly grew in popularity. Newspapers in several countries soon printed versions of their own. This version is based upon the 1986 Japanese version.</source>
-        <translation type="unfinished"></translation>
+        <translation>En 1986 el juego se publicó en Japón, donde enseguida ganó popularidad. Pronto, periódicos de varios países imprimieron sus propias versiones. Esta versión se basa en la versión japonesa de 1986.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Click any of the white squares to start entering numbers.<byte value="xd"/>The orange squares are hints (known as givens), they cannot be changed.<byte value="xd"/><byte value="xd"/>You can use the TAB key to move between adjacent white squares.<byte value="xd"/>All other letter keys are disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en cualquier casilla blanca para empezar a escribir números.<byte value="xd"/>Las casillas naranjas son pistas (llamadas números fijos) y no se pueden cambiar.<byte value="xd"/><byte value="xd"/>Con la tecla TAB puedes moverte entre casillas blancas contiguas.<byte value="xd"/>Las demás teclas de letras están desactivadas.</translation>
     </message>
     <message>
         <source>Sudoku Tessaro - Tutorial 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Tutorial 1</translation>
     </message>
     <message>
         <source>Tutorial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial:</translation>
     </message>
     <message>
         <source>To start a new game select New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para empezar una partida, elige Nueva partida.</translation>
     </message>
     <message>
         <source>To open an existing game select Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para abrir una partida guardada, elige Abrir.</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>siguiente</translation>
     </message>
     <message>
         <source>To start a new game click New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para empezar una partida, haz clic en Nueva partida.</translation>
     </message>
 </context>
 <context>
     <name>MarkPicker</name>
     <message>
         <source>Pencil marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>mark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nota %1</translation>
     </message>
 </context>
 <context>
     <name>RecordsWindow</name>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad</translation>
     </message>
     <message>
         <source>Last games</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas partidas</translation>
     </message>
     <message>
         <source>No game finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no has terminado ninguna partida.</translation>
     </message>
     <message>
         <source>Games finished: %1
 Best time: %2
 Best score: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas terminadas: %1
+Mejor tiempo: %2
+Mejor puntuación: %3</translation>
     </message>
     <message>
         <source>Your records could not be read, so a new record has been started.<byte value="xd"/>The old file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer tus récords, así que se ha empezado un registro nuevo.<byte value="xd"/>El archivo anterior se ha conservado como %1.</translation>
     </message>
     <message>
         <source>This game was not added to your records: %1.<byte value="xd"/>Make room in %2; the next finished game is recorded again.</source>
         <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida no se ha añadido a tus récords: %1.<byte value="xd"/>Haz sitio en %2; la próxima partida que termines se volverá a registrar.</translation>
     </message>
     <message>
         <source>Records not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords no guardados</translation>
     </message>
 </context>
 <context>
     <name>TutorialPage</name>
     <message>
         <source>Tutorial </source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>anterior</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>siguiente</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Sudoku Tessaro Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro versión 1.0</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Email:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>help_Rules</name>
     <message>
         <source>Sudoku Tessaro - Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Reglas</translation>
     </message>
     <message>
         <source>Sudoku rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas del Sudoku:</translation>
     </message>
     <message>
         <source>region</source>
-        <translation type="unfinished"></translation>
+        <translation>región</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>columna</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>fila</translation>
     </message>
     <message>
         <source>A solved puzzle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sudoku resuelto:</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>1.  All blank spaces must be filled with a number from one to nine<byte value="xd"/><byte value="xd"/>2.  Each row must contain each of the numbers one to nine.<byte value="xd"/><byte value="xd"/>3.  Each column must contain each of the numbers one to nine<byte value="xd"/><byte value="xd"/>4.  Each region must contain each of the numbers one to nine.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  Cada casilla vacía debe llevar un número del uno al nueve<byte value="xd"/><byte value="xd"/>2.  Cada fila debe contener los números del uno al nueve.<byte value="xd"/><byte value="xd"/>3.  Cada columna debe contener los números del uno al nueve<byte value="xd"/><byte value="xd"/>4.  Cada región debe contener los números del uno al nueve.</translation>
     </message>
 </context>
 <context>
     <name>help_rules3</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Tutorial 3</translation>
     </message>
     <message>
         <source>Click Restart to clear the board, and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en Reiniciar para vaciar el tablero y volver a empezar.</translation>
     </message>
     <message>
         <source>Click New Game to make a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en Nueva partida para crear un sudoku nuevo</translation>
     </message>
     <message>
         <source>Click Open to load a puzzle you saved earlier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en Abrir para cargar un sudoku guardado anteriormente.</translation>
     </message>
     <message>
         <source>Click Save to save your puzzle and current time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en Guardar para guardar el sudoku y el tiempo actual.</translation>
     </message>
     <message>
         <source>Click Print Worksheet to print your puzzle or its solution. </source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en Imprimir hoja para imprimir el sudoku o su solución.</translation>
     </message>
     <message>
         <source>Click Exit  to save the game and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en Salir para guardar la partida y salir.</translation>
     </message>
 </context>
 <context>
     <name>help_rules4</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Tutorial 4</translation>
     </message>
     <message>
         <source>The Timer:</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj:</translation>
     </message>
     <message>
         <source>The timer will start as soon as a new puzzle has been created or a </source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj se pone en marcha en cuanto se crea un sudoku nuevo o </translation>
     </message>
     <message>
         <source>saved puzzle has been loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>se carga un sudoku guardado.</translation>
     </message>
     <message>
         <source>The timer will pause when:</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj se detiene cuando pulsas:</translation>
     </message>
     <message>
         <source>You click File or Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo o Ayuda</translation>
     </message>
     <message>
         <source>You click Done, New puzzle, Check or Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo, Nuevo sudoku, Revisar o Solución</translation>
     </message>
     <message>
         <source>The timer will start again when you click on or move the mouse over the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj se reanuda cuando haces clic en el sudoku o pasas el ratón por encima.</translation>
     </message>
     <message>
         <source>The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. </source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj empieza en 00:00:00 al abrir un sudoku de la versión 1.0.</translation>
     </message>
 </context>
 <context>
     <name>help_tutorial2</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Tutorial 2</translation>
     </message>
     <message>
         <source>Click done when you have completed the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en LISTO cuando hayas completado el sudoku.</translation>
     </message>
     <message>
         <source>Click hint when you want another &quot;given&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en PISTA si quieres otro «número fijo»</translation>
     </message>
     <message>
         <source>Click check when you want to see your mistakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en REVISAR si quieres ver tus errores.</translation>
     </message>
     <message>
         <source>Click solve to see the solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en SOLUCIÓN para ver la solución.</translation>
     </message>
     <message>
         <source>Click new puzzle to create a new puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en NUEVO SUDOKU para crear un sudoku nuevo.</translation>
     </message>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en SALIR - cuando quieras salir y guardar la partida.</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja</translation>
     </message>
     <message>
         <source>No printer could be reached: the printing library %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo acceder a ninguna impresora: no se pudo cargar la biblioteca de impresión %1.</translation>
     </message>
     <message>
         <source>No printer could be reached: the connection to the print server at %1 failed.</source>
         <extracomment>%1 is the print server&apos;s address, %2 the system&apos;s words: keep them as a quotation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo acceder a ninguna impresora: falló la conexión con el servidor de impresión en %1.</translation>
     </message>
     <message>
         <source>No printer could be reached: the connection to the print server at %1 failed with “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo acceder a ninguna impresora: falló la conexión con el servidor de impresión en %1 con el error «%2».</translation>
     </message>
     <message>
         <source>No printer could be reached: the print server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo acceder a ninguna impresora: el servidor de impresión en %1 no respondió en %2 segundos.</translation>
     </message>
     <message>
         <source>No printer is set up: the print server at %1 has no default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora configurada: el servidor de impresión en %1 no tiene impresora predeterminada.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the worksheet.</source>
         <extracomment>%1 is the print server&apos;s address or the printer&apos;s name, %2 CUPS&apos;s words: keep them as a quotation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de impresión en %1 rechazó la hoja.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the worksheet, saying “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de impresión en %1 rechazó la hoja con el mensaje «%2».</translation>
     </message>
     <message>
         <source>The printer %1 refused the worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 rechazó la hoja.</translation>
     </message>
     <message>
         <source>The printer %1 refused the worksheet, saying “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 rechazó la hoja con el mensaje «%2».</translation>
     </message>
     <message>
         <source>The worksheet was saved as PDF files instead:<byte value="xd"/>%1</source>
         <extracomment>%1 is the file&apos;s path, or one path on each line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En su lugar, la hoja se ha guardado como archivos PDF:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The worksheet was saved as a PDF file instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>En su lugar, la hoja se ha guardado como archivo PDF:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet was saved as PDF files instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>En su lugar, el resto de la hoja se ha guardado como archivos PDF:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet was saved as a PDF file instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>En su lugar, el resto de la hoja se ha guardado como archivo PDF:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Set up a printer, or check that this folder can be written to, then print the worksheet again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura una impresora o comprueba que se puede escribir en esta carpeta, y vuelve a imprimir la hoja.</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as PDF files in this folder either:<byte value="xd"/>%1</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tampoco se pudo guardar la hoja como archivos PDF en esta carpeta:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as a PDF file in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampoco se pudo guardar la hoja como archivo PDF en esta carpeta:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet could not be saved as PDF files in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampoco se pudo guardar el resto de la hoja como archivos PDF en esta carpeta:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet could not be saved as a PDF file in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampoco se pudo guardar el resto de la hoja como archivo PDF en esta carpeta:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Only part of it could be saved as a PDF file instead:<byte value="xd"/>%1<byte value="xd"/>The rest could not be saved in this folder:<byte value="xd"/>%2</source>
         <extracomment>%1 is the files&apos; paths, one on each line, %2 the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En su lugar, solo una parte se pudo guardar como archivo PDF:<byte value="xd"/>%1<byte value="xd"/>El resto no se pudo guardar en esta carpeta:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Only part of it could be saved as PDF files instead:<byte value="xd"/>%1<byte value="xd"/>The rest could not be saved in this folder:<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>En su lugar, solo una parte se pudo guardar como archivos PDF:<byte value="xd"/>%1<byte value="xd"/>El resto no se pudo guardar en esta carpeta:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The printer %1 is paused: the worksheet waits in its queue, and will print once the printer is resumed in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 está en pausa: la hoja espera en su cola y se imprimirá cuando se reanude la impresora en la configuración de impresoras del sistema.</translation>
     </message>
     <message>
         <source>The printer %1 is paused: the sheets that went to it wait in its queue, and will print once the printer is resumed in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 está en pausa: las páginas que se le enviaron esperan en su cola y se imprimirán cuando se reanude la impresora en la configuración de impresoras del sistema.</translation>
     </message>
     <message>
         <source>Sending the worksheet to the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando la hoja a la impresora…</translation>
     </message>
     <message>
         <source>Sudoku Tessaro - Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Imprimiendo</translation>
     </message>
     <message>
         <source>The worksheet could not be laid out for printing, so nothing was printed or saved. Print the worksheet again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo componer la hoja para imprimirla, así que no se ha impreso ni guardado nada. Vuelve a imprimir la hoja.</translation>
     </message>
 </context>
 <context>
     <name>printable</name>
     <message>
         <source>Produced at %1,  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Generado a las %1 del %2</translation>
     </message>
     <message>
         <source>Date produced: %1, %2 Puzzle Number:_______</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha: %1, %2 Sudoku n.º:_______</translation>
     </message>
     <message>
         <source>Puzzle Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku n.º:</translation>
     </message>
     <message>
         <source>Sudoku Tessaro :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro: %1</translation>
     </message>
     <message>
         <source>Puzzle Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku n.º: %1</translation>
     </message>
     <message>
         <source>Sudoku Tessaro puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - tablero</translation>
     </message>
     <message>
         <source>Sudoku Tessaro solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - solución</translation>
     </message>
     <message>
         <source>Sudoku Tessaro : Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro: Solución</translation>
     </message>
     <message>
         <source>Puzzles printed from Sudoku Tessaro are yours to solve and to copy for family, friends or a classroom. Please do not sell them or publish them without the makers&apos; permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sudokus impresos desde Sudoku Tessaro son tuyos: puedes resolverlos y copiarlos para tu familia, tus amigos o una clase. Por favor, no los vendas ni los publiques sin permiso de sus creadores.</translation>
     </message>
 </context>
 </TS>

@@ -5,141 +5,141 @@
     <name>CommandLine</name>
     <message>
         <source>Sudoku Tessaro, a Sudoku game for one player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro, un jeu de Sudoku pour un joueur.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide.</translation>
     </message>
     <message>
         <source>A saved game (.sku) to open after the intro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie enregistrée (.sku) à ouvrir après l&apos;introduction.</translation>
     </message>
     <message>
         <source>only one game file can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>un seul fichier de partie peut être ouvert.</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Line %1 does not hold a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 ne contient pas de nombre.</translation>
     </message>
     <message>
         <source>Line %1 holds &quot;%2&quot;, which is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 contient «&#xa0;%2&#xa0;», qui n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
         <source>The file ends after line %1, but a saved game has %2 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier s&apos;arrête après la ligne %1, alors qu&apos;une partie enregistrée compte %2 lignes.</translation>
     </message>
     <message>
         <source>Line %1 holds the time value %2, which is more than a game clock can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 contient la valeur de temps %2, trop grande pour le chrono d&apos;une partie.</translation>
     </message>
     <message>
         <source>Line %1 holds %2, which is neither a time value (30000 or more) nor a solution digit 1 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 contient %2, qui n&apos;est ni une valeur de temps (30000 ou plus) ni un chiffre de solution de 1 à 9.</translation>
     </message>
     <message>
         <source>Line %1 holds the solution digit %2, but solution digits are 1 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 contient le chiffre de solution %2, alors que les chiffres de solution vont de 1 à 9.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>It is a folder or a device, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier ou un périphérique, pas un fichier.</translation>
     </message>
     <message>
         <source>It could not be read (%1).</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être lu (%1).</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Open </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir </translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Règles</translation>
     </message>
     <message>
         <source>&amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutoriel</translation>
     </message>
     <message>
         <source>Sudoku &amp;history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Histoire du Sudoku</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Thank you for using Sudoku Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d&apos;avoir joué à Sudoku Tessaro</translation>
     </message>
     <message>
         <source>Goodbye</source>
-        <translation type="unfinished"></translation>
+        <translation>Au revoir</translation>
     </message>
     <message>
         <source>Sudoku Files (*.SKU *.sku)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Sudoku (*.SKU *.sku)</translation>
     </message>
     <message>
         <source>The game in %1 could not be opened.<byte value="xd"/>%2<byte value="xd"/>Nothing has been changed.</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partie enregistrée dans %1 n&apos;a pas pu être ouverte.<byte value="xd"/>%2<byte value="xd"/>Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Game not opened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sudoku Tessaro may not read the folder it is in (permission denied).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its name or path is longer than the system allows.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sudoku Tessaro may not read the file (permission denied).</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie non ouverte</translation>
     </message>
     <message>
         <source>The game in %1 could not be opened.<byte value="xd"/>%2<byte value="xd"/>A copy saved by Sudoku Tessaro at %3 on %4 is kept. Open that copy?</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with it, %3 and %4 are the time and date of the copy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partie enregistrée dans %1 n&apos;a pas pu être ouverte.<byte value="xd"/>%2<byte value="xd"/>Sudoku Tessaro en conserve une copie, enregistrée à %3 le %4. Ouvrir cette copie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Sudoku Tessaro may not read the folder it is in (permission denied).</source>
+        <translation>Sudoku Tessaro n&apos;a pas le droit de lire le dossier qui le contient (permission refusée).</translation>
+    </message>
+    <message>
+        <source>Its name or path is longer than the system allows.</source>
+        <translation>Son nom ou son chemin est plus long que ce que le système autorise.</translation>
+    </message>
+    <message>
+        <source>Sudoku Tessaro may not read the file (permission denied).</source>
+        <translation>Sudoku Tessaro n&apos;a pas le droit de lire le fichier (permission refusée).</translation>
     </message>
     <message>
         <source>The pencil marks end after line %1.</source>
@@ -168,214 +168,214 @@
     <message>
         <source>There are %1 blanks</source>
         <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il y a%1 cases vides</translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille est incorrecte.</translation>
     </message>
     <message>
         <source>You have made a mistake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez fait une erreur.</translation>
     </message>
     <message>
         <source>You have made%1 mistakes.</source>
         <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez fait%1 erreurs.</translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille est correcte.</translation>
     </message>
     <message>
         <source>Every cell is filled in and correct. Press DONE to finish the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les cases sont remplies et justes. Appuyez sur FINI pour terminer la grille.</translation>
     </message>
     <message>
         <source>The puzzle is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille est incomplète</translation>
     </message>
     <message>
         <source>The puzzle is incomplete. </source>
-        <translation type="unfinished"></translation>
+        <translation>La grille est incomplète. </translation>
     </message>
     <message>
         <source> Paused </source>
-        <translation type="unfinished"></translation>
+        <translation> En pause </translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fiche</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FINI</translation>
     </message>
     <message>
         <source>HINT</source>
-        <translation type="unfinished"></translation>
+        <translation>INDICE</translation>
     </message>
     <message>
         <source>CHECK</source>
-        <translation type="unfinished"></translation>
+        <translation>VÉRIFIER</translation>
     </message>
     <message>
         <source>SOLVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLUTION</translation>
     </message>
     <message>
         <source>NEW PUZZLE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVELLE GRILLE</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>QUITTER</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>given %1</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffre donné %1</translation>
     </message>
     <message>
         <source>%1, marked wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, marqué comme faux</translation>
     </message>
     <message>
         <source>row %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Règles</translation>
     </message>
     <message>
         <source>&amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutoriel</translation>
     </message>
     <message>
         <source>Sudoku &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Histoire du Sudoku</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Shall I show you where?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous que je vous montre où&#xa0;?</translation>
     </message>
     <message>
         <source>Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr&#xa0;?</translation>
     </message>
     <message>
         <source>Solve the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résoudre la grille.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Shall I solve it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous que je la résolve&#xa0;?</translation>
     </message>
     <message>
         <source>Puzzle solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution de la grille</translation>
     </message>
     <message>
         <source>New Puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grille&#xa0;?</translation>
     </message>
     <message>
         <source>New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grille</translation>
     </message>
     <message>
         <source>Puzzle was solved using hints. Play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille a été résolue à l&apos;aide d&apos;indices. Rejouer&#xa0;?</translation>
     </message>
     <message>
         <source>You are a certifiable genius. You scored:%1 out of 100.<byte value="xd"/>Would you like to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes un génie certifié. Votre score&#xa0;:%1 sur 100.<byte value="xd"/>Voulez-vous rejouer&#xa0;?</translation>
     </message>
     <message>
         <source>The puzzle has been solved</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille est résolue</translation>
     </message>
     <message>
         <source>Would you like to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous quitter&#xa0;?</translation>
     </message>
     <message>
         <source>SKU Files (*.sku)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers SKU (*.sku)</translation>
     </message>
     <message>
         <source>Any game saved there before is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie enregistrée là auparavant reste inchangée.</translation>
     </message>
     <message>
         <source>The game was not saved.<byte value="xd"/>Sudoku Tessaro could not write %1: %2.<byte value="xd"/>%3 Choose another folder or name and save again.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, %3 one of the two sentences on what became of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partie n&apos;a pas été enregistrée.<byte value="xd"/>Sudoku Tessaro n&apos;a pas pu écrire %1&#xa0;: %2.<byte value="xd"/>%3 Choisissez un autre dossier ou un autre nom, puis enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>Game not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie non enregistrée</translation>
     </message>
     <message>
         <source>my game</source>
-        <translation type="unfinished"></translation>
+        <translation>ma partie</translation>
+    </message>
+    <message>
+        <source>The file may now hold only part of the game; the whole game is kept in a copy that Sudoku Tessaro offers when the file is next opened.</source>
+        <translation>Le fichier est peut-être désormais incomplet&#xa0;; la partie entière est conservée dans une copie que Sudoku Tessaro proposera à la prochaine ouverture du fichier.</translation>
     </message>
     <message>
         <source>its safety copy in %1 could not be written first (%2)</source>
         <extracomment>Goes into &quot;Sudoku Tessaro could not write FILE: ...&quot;: %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file may now hold only part of the game; the whole game is kept in a copy that Sudoku Tessaro offers when the file is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>sa copie de sécurité n&apos;a pas pu être écrite au préalable dans %1 (%2)</translation>
     </message>
     <message>
         <source>row %1</source>
@@ -461,183 +461,183 @@
     <name>Form5</name>
     <message>
         <source>I won&apos;t be long...</source>
-        <translation type="unfinished"></translation>
+        <translation>Je n&apos;en ai pas pour longtemps...</translation>
     </message>
     <message>
         <source>A little longer than I thought.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu plus long que prévu.</translation>
     </message>
     <message>
         <source>I&apos;m trying my best, please be patient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je fais de mon mieux, merci de patienter.</translation>
     </message>
     <message>
         <source>This is quite a hard one to solve. Hmmm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celle-ci est plutôt difficile à résoudre. Hmmm.</translation>
     </message>
     <message>
         <source>Maybe you should go and get a drink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devriez peut-être aller vous chercher à boire.</translation>
     </message>
     <message>
         <source>I only have a small brain, please bear with me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je n&apos;ai qu&apos;un petit cerveau, un peu d&apos;indulgence.</translation>
     </message>
     <message>
         <source>I&apos;m almost there. The answer is just around the corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;y suis presque. La réponse n&apos;est plus très loin.</translation>
     </message>
     <message>
         <source>This is proving very tough.  Just hang on another minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est vraiment coriace. Encore une petite minute.</translation>
     </message>
     <message>
         <source>I&apos;m sweating now.  I think I&apos;m going into overdrive.  Ahh yes that&apos;s it, eureka. :-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Je commence à transpirer. Je crois que je passe la vitesse supérieure. Ah oui, ça y est, eurêka.&#xa0;:-)</translation>
     </message>
     <message>
         <source>Making Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la grille</translation>
     </message>
     <message>
         <source>This could take from a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela peut prendre un moment.</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès&#xa0;:</translation>
     </message>
     <message>
         <source>I&apos;ve solved it.  Now here&apos;s the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je l&apos;ai résolue. Voici maintenant la grille.</translation>
     </message>
 </context>
 <context>
     <name>Form6</name>
     <message>
         <source>Made by the Tessaro team</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé par l&apos;équipe Tessaro</translation>
     </message>
 </context>
 <context>
     <name>Get_info</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>You can leave either box blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque champ peut rester vide.</translation>
     </message>
     <message>
         <source>Sorry there is only a small space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, la place est limitée.</translation>
     </message>
     <message>
         <source>Print Worksheet - Title and Puzzle Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fiche - Titre et numéro de grille</translation>
     </message>
     <message>
         <source>Worksheet Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Puzzle Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille n°&#xa0;:</translation>
     </message>
     <message>
         <source>Click OK once you have finished. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur OK une fois terminé. </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Click to change from Yes to No or back again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour alterner entre Oui et Non.</translation>
     </message>
     <message>
         <source>Shall I print the Puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois-je imprimer la grille&#xa0;?</translation>
     </message>
     <message>
         <source>Shall I print its Solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois-je imprimer sa solution&#xa0;?</translation>
     </message>
     <message>
         <source>Click to change from yes to no or back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour alterner entre oui et non</translation>
     </message>
     <message>
         <source>Enter the title to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le titre à imprimer</translation>
     </message>
     <message>
         <source>Enter puzzle number to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le numéro à imprimer</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histoire</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Sudoku is a puzzle game which challenges logical and perceptual skills. Sudoku requires you to visually scan rows, columns and regions, ensuring that there is no repetition.  To solve the puzzle successfully you need to predetermine whether your selected number fits into the puzzle, while ensuring there is no repetition within rows, columns or regions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Sudoku est un jeu de réflexion qui fait appel à la logique et à la perception. Il vous faut parcourir du regard lignes, colonnes et régions en veillant à ce qu&apos;aucun chiffre ne se répète. Pour réussir la grille, vous devez déterminer à l&apos;avance si le chiffre choisi y a sa place, sans jamais le répéter dans une ligne, une colonne ou une région.</translation>
     </message>
     <message>
         <source>The word Sudoku is Japanese and means &quot;the numbers must be single&quot;: each number may appear only once. The idea behind the puzzle goes back to the number squares studied in 18th-century Europe, and the puzzle in the form we play today was first published in a puzzle magazine in the 1970s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot Sudoku est japonais et signifie «&#xa0;les chiffres doivent être uniques&#xa0;»&#xa0;: chaque chiffre ne peut apparaître qu&apos;une fois. L&apos;idée du jeu remonte aux carrés de nombres étudiés dans l&apos;Europe du XVIIIe siècle, et le jeu tel que nous le pratiquons aujourd&apos;hui a été publié pour la première fois dans un magazine de jeux dans les années 1970.</translation>
     </message>
     <message>
         <source>In 1986 the puzzle was published in Japan, where it quickly grew in popularity. Newspapers in several countries soon printed versions of their own. This version is based upon the 1986 Japanese version.</source>
-        <translation type="unfinished"></translation>
+        <translation>En 1986, le jeu a été publié au Japon, où il est vite devenu populaire. Des journaux de plusieurs pays en ont bientôt imprimé leurs propres versions. Cette version-ci s&apos;inspire de la version japonaise de 1986.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Click any of the white squares to start entering numbers.<byte value="xd"/>The orange squares are hints (known as givens), they cannot be changed.<byte value="xd"/><byte value="xd"/>You can use the TAB key to move between adjacent white squares.<byte value="xd"/>All other letter keys are disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l&apos;une des cases blanches pour commencer à saisir des chiffres.<byte value="xd"/>Les cases orange sont des indices (les «&#xa0;chiffres donnés&#xa0;»)&#xa0;: elles ne peuvent pas être modifiées.<byte value="xd"/><byte value="xd"/>La touche TAB permet de passer d&apos;une case blanche à la suivante.<byte value="xd"/>Toutes les autres touches de lettres sont désactivées.</translation>
     </message>
     <message>
         <source>Sudoku Tessaro - Tutorial 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Tutoriel 1</translation>
     </message>
     <message>
         <source>Tutorial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriel&#xa0;:</translation>
     </message>
     <message>
         <source>To start a new game select New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour une nouvelle partie, choisissez Nouvelle partie.</translation>
     </message>
     <message>
         <source>To open an existing game select Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour ouvrir une partie existante, choisissez Ouvrir.</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>suivant</translation>
     </message>
     <message>
         <source>To start a new game click New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour une nouvelle partie, cliquez sur Nouvelle partie.</translation>
     </message>
 </context>
 <context>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Temps</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -709,329 +709,329 @@ Best score: %3</source>
     <name>TutorialPage</name>
     <message>
         <source>Tutorial </source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriel </translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>précédent</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>suivant</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Sudoku Tessaro Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro version 1.0</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>help_Rules</name>
     <message>
         <source>Sudoku Tessaro - Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Règles</translation>
     </message>
     <message>
         <source>Sudoku rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles du Sudoku&#xa0;:</translation>
     </message>
     <message>
         <source>region</source>
-        <translation type="unfinished"></translation>
+        <translation>région</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne</translation>
     </message>
     <message>
         <source>A solved puzzle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille résolue&#xa0;:</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>1.  All blank spaces must be filled with a number from one to nine<byte value="xd"/><byte value="xd"/>2.  Each row must contain each of the numbers one to nine.<byte value="xd"/><byte value="xd"/>3.  Each column must contain each of the numbers one to nine<byte value="xd"/><byte value="xd"/>4.  Each region must contain each of the numbers one to nine.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  Toutes les cases vides doivent être remplies avec un chiffre de un à neuf.<byte value="xd"/><byte value="xd"/>2.  Chaque ligne doit contenir tous les chiffres de un à neuf.<byte value="xd"/><byte value="xd"/>3.  Chaque colonne doit contenir tous les chiffres de un à neuf.<byte value="xd"/><byte value="xd"/>4.  Chaque région doit contenir tous les chiffres de un à neuf.</translation>
     </message>
 </context>
 <context>
     <name>help_rules3</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Tutoriel 3</translation>
     </message>
     <message>
         <source>Click Restart to clear the board, and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Recommencer pour vider la grille et repartir de zéro.</translation>
     </message>
     <message>
         <source>Click New Game to make a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Nouvelle partie pour créer une nouvelle grille.</translation>
     </message>
     <message>
         <source>Click Open to load a puzzle you saved earlier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Ouvrir pour charger une grille enregistrée.</translation>
     </message>
     <message>
         <source>Click Save to save your puzzle and current time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Enregistrer pour sauver votre grille et votre temps.</translation>
     </message>
     <message>
         <source>Click Print Worksheet to print your puzzle or its solution. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Imprimer la fiche pour imprimer la grille ou sa solution. </translation>
     </message>
     <message>
         <source>Click Exit  to save the game and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Quitter pour enregistrer la partie et quitter.</translation>
     </message>
 </context>
 <context>
     <name>help_rules4</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Tutoriel 4</translation>
     </message>
     <message>
         <source>The Timer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chrono&#xa0;:</translation>
     </message>
     <message>
         <source>The timer will start as soon as a new puzzle has been created or a </source>
-        <translation type="unfinished"></translation>
+        <translation>Le chrono démarre dès qu&apos;une nouvelle grille est créée ou qu&apos;une </translation>
     </message>
     <message>
         <source>saved puzzle has been loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>grille enregistrée est chargée.</translation>
     </message>
     <message>
         <source>The timer will pause when:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chrono se met en pause lors d&apos;un clic sur&#xa0;:</translation>
     </message>
     <message>
         <source>You click File or Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier ou Aide</translation>
     </message>
     <message>
         <source>You click Done, New puzzle, Check or Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Fini, Nouvelle grille, Vérifier ou Solution</translation>
     </message>
     <message>
         <source>The timer will start again when you click on or move the mouse over the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chrono repart dès que vous cliquez sur la grille ou que vous la survolez avec la souris.</translation>
     </message>
     <message>
         <source>The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le chrono part de 00:00:00 si vous ouvrez une grille de la version 1.0. </translation>
     </message>
 </context>
 <context>
     <name>help_tutorial2</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Tutoriel 2</translation>
     </message>
     <message>
         <source>Click done when you have completed the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur FINI quand vous avez rempli la grille.</translation>
     </message>
     <message>
         <source>Click hint when you want another &quot;given&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur INDICE pour obtenir un autre «&#xa0;chiffre donné&#xa0;».</translation>
     </message>
     <message>
         <source>Click check when you want to see your mistakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur VÉRIFIER pour voir vos erreurs.</translation>
     </message>
     <message>
         <source>Click solve to see the solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur SOLUTION pour afficher la grille résolue.</translation>
     </message>
     <message>
         <source>Click new puzzle to create a new puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur NOUVELLE GRILLE pour créer une nouvelle grille.</translation>
     </message>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur QUITTER pour enregistrer la partie et quitter.</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fiche</translation>
     </message>
     <message>
         <source>No printer could be reached: the printing library %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est accessible&#xa0;: la bibliothèque d&apos;impression %1 n&apos;a pas pu être chargée.</translation>
     </message>
     <message>
         <source>No printer could be reached: the connection to the print server at %1 failed.</source>
         <extracomment>%1 is the print server&apos;s address, %2 the system&apos;s words: keep them as a quotation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est accessible&#xa0;: la connexion au serveur d&apos;impression %1 a échoué.</translation>
     </message>
     <message>
         <source>No printer could be reached: the connection to the print server at %1 failed with “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est accessible&#xa0;: la connexion au serveur d&apos;impression %1 a échoué avec le message «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>No printer could be reached: the print server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est accessible&#xa0;: le serveur d&apos;impression %1 n&apos;a pas répondu dans les %2 secondes.</translation>
     </message>
     <message>
         <source>No printer is set up: the print server at %1 has no default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est configurée&#xa0;: le serveur d&apos;impression %1 n&apos;a pas d&apos;imprimante par défaut.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the worksheet.</source>
         <extracomment>%1 is the print server&apos;s address or the printer&apos;s name, %2 CUPS&apos;s words: keep them as a quotation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur d&apos;impression %1 a refusé la fiche.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the worksheet, saying “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur d&apos;impression %1 a refusé la fiche avec le message «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The printer %1 refused the worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 a refusé la fiche.</translation>
     </message>
     <message>
         <source>The printer %1 refused the worksheet, saying “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 a refusé la fiche avec le message «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The worksheet was saved as PDF files instead:<byte value="xd"/>%1</source>
         <extracomment>%1 is the file&apos;s path, or one path on each line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La fiche a été enregistrée à la place dans des fichiers PDF&#xa0;:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The worksheet was saved as a PDF file instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche a été enregistrée à la place dans un fichier PDF&#xa0;:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet was saved as PDF files instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le reste de la fiche a été enregistré à la place dans des fichiers PDF&#xa0;:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet was saved as a PDF file instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le reste de la fiche a été enregistré à la place dans un fichier PDF&#xa0;:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Set up a printer, or check that this folder can be written to, then print the worksheet again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurez une imprimante ou vérifiez que ce dossier est accessible en écriture, puis imprimez à nouveau la fiche.</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as PDF files in this folder either:<byte value="xd"/>%1</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La fiche n&apos;a pas non plus pu être enregistrée dans des fichiers PDF dans ce dossier&#xa0;:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as a PDF file in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche n&apos;a pas non plus pu être enregistrée dans un fichier PDF dans ce dossier&#xa0;:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet could not be saved as PDF files in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le reste de la fiche n&apos;a pas non plus pu être enregistré dans des fichiers PDF dans ce dossier&#xa0;:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet could not be saved as a PDF file in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le reste de la fiche n&apos;a pas non plus pu être enregistré dans un fichier PDF dans ce dossier&#xa0;:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Only part of it could be saved as a PDF file instead:<byte value="xd"/>%1<byte value="xd"/>The rest could not be saved in this folder:<byte value="xd"/>%2</source>
         <extracomment>%1 is the files&apos; paths, one on each line, %2 the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seule une partie de la fiche a pu être enregistrée à la place dans un fichier PDF&#xa0;:<byte value="xd"/>%1<byte value="xd"/>Le reste n&apos;a pas pu être enregistré dans ce dossier&#xa0;:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Only part of it could be saved as PDF files instead:<byte value="xd"/>%1<byte value="xd"/>The rest could not be saved in this folder:<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule une partie de la fiche a pu être enregistrée à la place dans des fichiers PDF&#xa0;:<byte value="xd"/>%1<byte value="xd"/>Le reste n&apos;a pas pu être enregistré dans ce dossier&#xa0;:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The printer %1 is paused: the worksheet waits in its queue, and will print once the printer is resumed in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 est en pause&#xa0;: la fiche attend dans sa file d&apos;impression et sera imprimée dès que l&apos;imprimante sera relancée dans les paramètres d&apos;impression du système.</translation>
     </message>
     <message>
         <source>The printer %1 is paused: the sheets that went to it wait in its queue, and will print once the printer is resumed in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 est en pause&#xa0;: les pages qui lui ont été envoyées attendent dans sa file d&apos;impression et seront imprimées dès que l&apos;imprimante sera relancée dans les paramètres d&apos;impression du système.</translation>
     </message>
     <message>
         <source>Sending the worksheet to the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de la fiche à l&apos;imprimante…</translation>
     </message>
     <message>
         <source>Sudoku Tessaro - Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Impression</translation>
     </message>
     <message>
         <source>The worksheet could not be laid out for printing, so nothing was printed or saved. Print the worksheet again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise en page de la fiche pour l&apos;impression a échoué&#xa0;: rien n&apos;a été imprimé ni enregistré. Imprimez à nouveau la fiche.</translation>
     </message>
 </context>
 <context>
     <name>printable</name>
     <message>
         <source>Produced at %1,  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Créée à %1, le %2</translation>
     </message>
     <message>
         <source>Date produced: %1, %2 Puzzle Number:_______</source>
-        <translation type="unfinished"></translation>
+        <translation>Créée à %1, le %2 – Grille n°&#xa0;:_______</translation>
     </message>
     <message>
         <source>Puzzle Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille n°&#xa0;:</translation>
     </message>
     <message>
         <source>Sudoku Tessaro :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro&#xa0;: %1</translation>
     </message>
     <message>
         <source>Puzzle Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille n°&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sudoku Tessaro puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille Sudoku Tessaro</translation>
     </message>
     <message>
         <source>Sudoku Tessaro solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution Sudoku Tessaro</translation>
     </message>
     <message>
         <source>Sudoku Tessaro : Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro&#xa0;: Solution</translation>
     </message>
     <message>
         <source>Puzzles printed from Sudoku Tessaro are yours to solve and to copy for family, friends or a classroom. Please do not sell them or publish them without the makers&apos; permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les grilles imprimées depuis Sudoku Tessaro sont à vous&#xa0;: résolvez-les et copiez-les pour votre famille, vos amis ou une classe. Merci de ne pas les vendre ni les publier sans l&apos;autorisation de leurs auteurs.</translation>
     </message>
 </context>
 </TS>

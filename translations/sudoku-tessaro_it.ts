@@ -5,141 +5,141 @@
     <name>CommandLine</name>
     <message>
         <source>Sudoku Tessaro, a Sudoku game for one player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro, un gioco di Sudoku per un giocatore.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto.</translation>
     </message>
     <message>
         <source>A saved game (.sku) to open after the intro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una partita salvata (.sku) da aprire dopo l&apos;introduzione.</translation>
     </message>
     <message>
         <source>only one game file can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>si può aprire un solo file di partita.</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Line %1 does not hold a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 non contiene un numero.</translation>
     </message>
     <message>
         <source>Line %1 holds &quot;%2&quot;, which is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 contiene “%2”, che non è un numero.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è vuoto.</translation>
     </message>
     <message>
         <source>The file ends after line %1, but a saved game has %2 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file finisce dopo la riga %1, ma una partita salvata ha %2 righe.</translation>
     </message>
     <message>
         <source>Line %1 holds the time value %2, which is more than a game clock can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 contiene il valore di tempo %2, troppo grande per il cronometro di una partita.</translation>
     </message>
     <message>
         <source>Line %1 holds %2, which is neither a time value (30000 or more) nor a solution digit 1 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 contiene %2, che non è né un valore di tempo (30000 o più) né una cifra della soluzione da 1 a 9.</translation>
     </message>
     <message>
         <source>Line %1 holds the solution digit %2, but solution digits are 1 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 contiene la cifra della soluzione %2, ma le cifre della soluzione vanno da 1 a 9.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non esiste.</translation>
     </message>
     <message>
         <source>It is a folder or a device, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>È una cartella o un dispositivo, non un file.</translation>
     </message>
     <message>
         <source>It could not be read (%1).</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il file (%1).</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>&amp;Open </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri </translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioca</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Regole</translation>
     </message>
     <message>
         <source>&amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutorial</translation>
     </message>
     <message>
         <source>Sudoku &amp;history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Storia del Sudoku</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>Thank you for using Sudoku Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie per aver giocato a Sudoku Tessaro</translation>
     </message>
     <message>
         <source>Goodbye</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrivederci</translation>
     </message>
     <message>
         <source>Sudoku Files (*.SKU *.sku)</source>
-        <translation type="unfinished"></translation>
+        <translation>File Sudoku (*.SKU *.sku)</translation>
     </message>
     <message>
         <source>The game in %1 could not be opened.<byte value="xd"/>%2<byte value="xd"/>Nothing has been changed.</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire la partita in %1.<byte value="xd"/>%2<byte value="xd"/>Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Game not opened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sudoku Tessaro may not read the folder it is in (permission denied).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its name or path is longer than the system allows.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sudoku Tessaro may not read the file (permission denied).</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita non aperta</translation>
     </message>
     <message>
         <source>The game in %1 could not be opened.<byte value="xd"/>%2<byte value="xd"/>A copy saved by Sudoku Tessaro at %3 on %4 is kept. Open that copy?</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with it, %3 and %4 are the time and date of the copy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire la partita in %1.<byte value="xd"/>%2<byte value="xd"/>Sudoku Tessaro ne conserva una copia salvata alle %3 del %4. Vuoi aprire quella copia?</translation>
+    </message>
+    <message>
+        <source>Sudoku Tessaro may not read the folder it is in (permission denied).</source>
+        <translation>Sudoku Tessaro non ha il permesso di leggere la cartella che lo contiene (permesso negato).</translation>
+    </message>
+    <message>
+        <source>Its name or path is longer than the system allows.</source>
+        <translation>Il suo nome o percorso è più lungo di quanto consenta il sistema.</translation>
+    </message>
+    <message>
+        <source>Sudoku Tessaro may not read the file (permission denied).</source>
+        <translation>Sudoku Tessaro non ha il permesso di leggere il file (permesso negato).</translation>
     </message>
     <message>
         <source>The pencil marks end after line %1.</source>
@@ -168,214 +168,214 @@
     <message>
         <source>There are %1 blanks</source>
         <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono%1 caselle vuote</translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema non è corretto.</translation>
     </message>
     <message>
         <source>You have made a mistake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai fatto un errore.</translation>
     </message>
     <message>
         <source>You have made%1 mistakes.</source>
         <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai fatto%1 errori.</translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema è corretto.</translation>
     </message>
     <message>
         <source>Every cell is filled in and correct. Press DONE to finish the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le caselle sono compilate e corrette. Premi FATTO per completare lo schema.</translation>
     </message>
     <message>
         <source>The puzzle is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema è incompleto</translation>
     </message>
     <message>
         <source>The puzzle is incomplete. </source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema è incompleto. </translation>
     </message>
     <message>
         <source> Paused </source>
-        <translation type="unfinished"></translation>
+        <translation> In pausa </translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomincia</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa scheda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FATTO</translation>
     </message>
     <message>
         <source>HINT</source>
-        <translation type="unfinished"></translation>
+        <translation>INDIZIO</translation>
     </message>
     <message>
         <source>CHECK</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFICA</translation>
     </message>
     <message>
         <source>SOLVE</source>
-        <translation type="unfinished"></translation>
+        <translation>RISOLVI</translation>
     </message>
     <message>
         <source>NEW PUZZLE</source>
-        <translation type="unfinished"></translation>
+        <translation>NUOVO SCHEMA</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCI</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuota</translation>
     </message>
     <message>
         <source>given %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numero dato %1</translation>
     </message>
     <message>
         <source>%1, marked wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, segnato come errato</translation>
     </message>
     <message>
         <source>row %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, colonna %2: %3</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Regole</translation>
     </message>
     <message>
         <source>&amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutorial</translation>
     </message>
     <message>
         <source>Sudoku &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Storia del Sudoku</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Shall I show you where?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi che ti mostri dove?</translation>
     </message>
     <message>
         <source>Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro?</translation>
     </message>
     <message>
         <source>Solve the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risolvi lo schema.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Shall I solve it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi che lo risolva io?</translation>
     </message>
     <message>
         <source>Puzzle solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzione dello schema</translation>
     </message>
     <message>
         <source>New Puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo schema?</translation>
     </message>
     <message>
         <source>New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo schema</translation>
     </message>
     <message>
         <source>Puzzle was solved using hints. Play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema è stato risolto usando degli indizi. Vuoi giocare ancora?</translation>
     </message>
     <message>
         <source>You are a certifiable genius. You scored:%1 out of 100.<byte value="xd"/>Would you like to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei un genio certificato. Il tuo punteggio:%1 su 100.<byte value="xd"/>Vuoi giocare ancora?</translation>
     </message>
     <message>
         <source>The puzzle has been solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema è stato risolto</translation>
     </message>
     <message>
         <source>Would you like to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi uscire?</translation>
     </message>
     <message>
         <source>SKU Files (*.sku)</source>
-        <translation type="unfinished"></translation>
+        <translation>File SKU (*.sku)</translation>
     </message>
     <message>
         <source>Any game saved there before is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;eventuale partita salvata lì in precedenza è rimasta invariata.</translation>
     </message>
     <message>
         <source>The game was not saved.<byte value="xd"/>Sudoku Tessaro could not write %1: %2.<byte value="xd"/>%3 Choose another folder or name and save again.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, %3 one of the two sentences on what became of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partita non è stata salvata.<byte value="xd"/>Sudoku Tessaro non ha potuto scrivere %1: %2.<byte value="xd"/>%3 Scegli un&apos;altra cartella o un altro nome e salva di nuovo.</translation>
     </message>
     <message>
         <source>Game not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita non salvata</translation>
     </message>
     <message>
         <source>my game</source>
-        <translation type="unfinished"></translation>
+        <translation>la mia partita</translation>
+    </message>
+    <message>
+        <source>The file may now hold only part of the game; the whole game is kept in a copy that Sudoku Tessaro offers when the file is next opened.</source>
+        <translation>Ora il file potrebbe contenere solo una parte della partita; la partita completa è conservata in una copia che Sudoku Tessaro proporrà alla prossima apertura del file.</translation>
     </message>
     <message>
         <source>its safety copy in %1 could not be written first (%2)</source>
         <extracomment>Goes into &quot;Sudoku Tessaro could not write FILE: ...&quot;: %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file may now hold only part of the game; the whole game is kept in a copy that Sudoku Tessaro offers when the file is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scriverne prima la copia di sicurezza in %1 (%2)</translation>
     </message>
     <message>
         <source>row %1</source>
@@ -461,183 +461,183 @@
     <name>Form5</name>
     <message>
         <source>I won&apos;t be long...</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci vorrà molto...</translation>
     </message>
     <message>
         <source>A little longer than I thought.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un po&apos; più del previsto.</translation>
     </message>
     <message>
         <source>I&apos;m trying my best, please be patient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sto facendo del mio meglio, abbi pazienza.</translation>
     </message>
     <message>
         <source>This is quite a hard one to solve. Hmmm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è piuttosto difficile da risolvere. Hmmm.</translation>
     </message>
     <message>
         <source>Maybe you should go and get a drink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forse dovresti andare a prenderti qualcosa da bere.</translation>
     </message>
     <message>
         <source>I only have a small brain, please bear with me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho solo un piccolo cervello, portami pazienza.</translation>
     </message>
     <message>
         <source>I&apos;m almost there. The answer is just around the corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono quasi. La risposta è dietro l&apos;angolo.</translation>
     </message>
     <message>
         <source>This is proving very tough.  Just hang on another minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sta rivelando davvero tosto. Resisti ancora un minuto.</translation>
     </message>
     <message>
         <source>I&apos;m sweating now.  I think I&apos;m going into overdrive.  Ahh yes that&apos;s it, eureka. :-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora sto sudando. Credo di andare a tutto gas. Ah sì, ecco fatto, eureka. :-)</translation>
     </message>
     <message>
         <source>Making Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione dello schema</translation>
     </message>
     <message>
         <source>This could take from a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebbe volerci un po&apos;.</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato:</translation>
     </message>
     <message>
         <source>I&apos;ve solved it.  Now here&apos;s the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ho risolto. Ora ecco lo schema.</translation>
     </message>
 </context>
 <context>
     <name>Form6</name>
     <message>
         <source>Made by the Tessaro team</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizzato dal team Tessaro</translation>
     </message>
 </context>
 <context>
     <name>Get_info</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>You can leave either box blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni campo può restare vuoto.</translation>
     </message>
     <message>
         <source>Sorry there is only a small space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiacente, lo spazio è limitato.</translation>
     </message>
     <message>
         <source>Print Worksheet - Title and Puzzle Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa scheda - Titolo e numero dello schema</translation>
     </message>
     <message>
         <source>Worksheet Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo scheda:</translation>
     </message>
     <message>
         <source>Puzzle Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema n.:</translation>
     </message>
     <message>
         <source>Click OK once you have finished. </source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su OK quando hai finito. </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Click to change from Yes to No or back again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca per passare da Sì a No o viceversa.</translation>
     </message>
     <message>
         <source>Shall I print the Puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Devo stampare lo schema?</translation>
     </message>
     <message>
         <source>Shall I print its Solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>Devo stamparne la soluzione?</translation>
     </message>
     <message>
         <source>Click to change from yes to no or back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca per passare da sì a no o viceversa</translation>
     </message>
     <message>
         <source>Enter the title to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il titolo da stampare</translation>
     </message>
     <message>
         <source>Enter puzzle number to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il numero da stampare</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Storia</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna</translation>
     </message>
     <message>
         <source>Sudoku is a puzzle game which challenges logical and perceptual skills. Sudoku requires you to visually scan rows, columns and regions, ensuring that there is no repetition.  To solve the puzzle successfully you need to predetermine whether your selected number fits into the puzzle, while ensuring there is no repetition within rows, columns or regions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Sudoku è un rompicapo che mette alla prova le capacità logiche e percettive. Ti chiede di scorrere con lo sguardo righe, colonne e regioni, assicurandoti che non ci siano ripetizioni. Per risolvere lo schema devi stabilire in anticipo se il numero che hai scelto trova posto nello schema, facendo attenzione che non si ripeta nelle righe, nelle colonne o nelle regioni.</translation>
     </message>
     <message>
         <source>The word Sudoku is Japanese and means &quot;the numbers must be single&quot;: each number may appear only once. The idea behind the puzzle goes back to the number squares studied in 18th-century Europe, and the puzzle in the form we play today was first published in a puzzle magazine in the 1970s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parola Sudoku è giapponese e significa “i numeri devono essere unici”: ogni numero può comparire una sola volta. L&apos;idea alla base del gioco risale ai quadrati di numeri studiati nell&apos;Europa del Settecento, e il gioco nella forma in cui lo conosciamo oggi fu pubblicato per la prima volta su una rivista di enigmistica negli anni Settanta.</translation>
     </message>
     <message>
         <source>In 1986 the puzzle was published in Japan, where it quickly grew in popularity. Newspapers in several countries soon printed versions of their own. This version is based upon the 1986 Japanese version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel 1986 il gioco fu pubblicato in Giappone, dove divenne rapidamente popolare. Ben presto i giornali di diversi paesi ne stamparono versioni proprie. Questa versione si basa su quella giapponese del 1986.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Click any of the white squares to start entering numbers.<byte value="xd"/>The orange squares are hints (known as givens), they cannot be changed.<byte value="xd"/><byte value="xd"/>You can use the TAB key to move between adjacent white squares.<byte value="xd"/>All other letter keys are disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su una qualsiasi casella bianca per iniziare a inserire i numeri.<byte value="xd"/>Le caselle arancioni sono indizi (detti numeri dati) e non possono essere modificate.<byte value="xd"/><byte value="xd"/>Puoi usare il tasto TAB per spostarti tra caselle bianche vicine.<byte value="xd"/>Tutti gli altri tasti delle lettere sono disattivati.</translation>
     </message>
     <message>
         <source>Sudoku Tessaro - Tutorial 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Tutorial 1</translation>
     </message>
     <message>
         <source>Tutorial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial:</translation>
     </message>
     <message>
         <source>To start a new game select New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per iniziare una nuova partita, scegli Nuova partita.</translation>
     </message>
     <message>
         <source>To open an existing game select Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per aprire una partita esistente, scegli Apri.</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>avanti</translation>
     </message>
     <message>
         <source>To start a new game click New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per iniziare una nuova partita, clicca su Nuova partita.</translation>
     </message>
 </context>
 <context>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tempo</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -709,329 +709,329 @@ Best score: %3</source>
     <name>TutorialPage</name>
     <message>
         <source>Tutorial </source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial </translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>indietro</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>avanti</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Sudoku Tessaro Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro versione 1.0</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Email:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>help_Rules</name>
     <message>
         <source>Sudoku Tessaro - Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Regole</translation>
     </message>
     <message>
         <source>Sudoku rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regole del Sudoku:</translation>
     </message>
     <message>
         <source>region</source>
-        <translation type="unfinished"></translation>
+        <translation>regione</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>riga</translation>
     </message>
     <message>
         <source>A solved puzzle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema risolto:</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna</translation>
     </message>
     <message>
         <source>1.  All blank spaces must be filled with a number from one to nine<byte value="xd"/><byte value="xd"/>2.  Each row must contain each of the numbers one to nine.<byte value="xd"/><byte value="xd"/>3.  Each column must contain each of the numbers one to nine<byte value="xd"/><byte value="xd"/>4.  Each region must contain each of the numbers one to nine.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  Tutte le caselle vuote devono essere riempite con un numero da uno a nove.<byte value="xd"/><byte value="xd"/>2.  Ogni riga deve contenere tutti i numeri da uno a nove.<byte value="xd"/><byte value="xd"/>3.  Ogni colonna deve contenere tutti i numeri da uno a nove.<byte value="xd"/><byte value="xd"/>4.  Ogni regione deve contenere tutti i numeri da uno a nove.</translation>
     </message>
 </context>
 <context>
     <name>help_rules3</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Tutorial 3</translation>
     </message>
     <message>
         <source>Click Restart to clear the board, and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su Ricomincia per svuotare la griglia e ripartire da capo.</translation>
     </message>
     <message>
         <source>Click New Game to make a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su Nuova partita per creare un nuovo schema.</translation>
     </message>
     <message>
         <source>Click Open to load a puzzle you saved earlier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su Apri per caricare uno schema salvato in precedenza.</translation>
     </message>
     <message>
         <source>Click Save to save your puzzle and current time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su Salva per salvare lo schema e il tempo attuale.</translation>
     </message>
     <message>
         <source>Click Print Worksheet to print your puzzle or its solution. </source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su Stampa scheda per stampare lo schema o la soluzione. </translation>
     </message>
     <message>
         <source>Click Exit  to save the game and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su Esci per salvare la partita e uscire.</translation>
     </message>
 </context>
 <context>
     <name>help_rules4</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Tutorial 4</translation>
     </message>
     <message>
         <source>The Timer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo:</translation>
     </message>
     <message>
         <source>The timer will start as soon as a new puzzle has been created or a </source>
-        <translation type="unfinished"></translation>
+        <translation>Il cronometro parte appena viene creato un nuovo schema o </translation>
     </message>
     <message>
         <source>saved puzzle has been loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>caricato uno schema salvato.</translation>
     </message>
     <message>
         <source>The timer will pause when:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cronometro si ferma quando clicchi su:</translation>
     </message>
     <message>
         <source>You click File or Help</source>
-        <translation type="unfinished"></translation>
+        <translation>File o Aiuto</translation>
     </message>
     <message>
         <source>You click Done, New puzzle, Check or Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto, Nuovo schema, Verifica o Risolvi</translation>
     </message>
     <message>
         <source>The timer will start again when you click on or move the mouse over the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cronometro riparte quando fai clic sullo schema o ci passi sopra con il mouse.</translation>
     </message>
     <message>
         <source>The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. </source>
-        <translation type="unfinished"></translation>
+        <translation>Il cronometro parte da 00:00:00 se apri uno schema della versione 1.0. </translation>
     </message>
 </context>
 <context>
     <name>help_tutorial2</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Tutorial 2</translation>
     </message>
     <message>
         <source>Click done when you have completed the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su FATTO quando hai completato lo schema.</translation>
     </message>
     <message>
         <source>Click hint when you want another &quot;given&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su INDIZIO quando vuoi un altro “numero dato”.</translation>
     </message>
     <message>
         <source>Click check when you want to see your mistakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su VERIFICA quando vuoi vedere i tuoi errori.</translation>
     </message>
     <message>
         <source>Click solve to see the solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su RISOLVI per vedere la soluzione.</translation>
     </message>
     <message>
         <source>Click new puzzle to create a new puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su NUOVO SCHEMA per creare un nuovo schema.</translation>
     </message>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca su ESCI quando vuoi salvare la partita e uscire.</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa scheda</translation>
     </message>
     <message>
         <source>No printer could be reached: the printing library %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante raggiungibile: non è stato possibile caricare la libreria di stampa %1.</translation>
     </message>
     <message>
         <source>No printer could be reached: the connection to the print server at %1 failed.</source>
         <extracomment>%1 is the print server&apos;s address, %2 the system&apos;s words: keep them as a quotation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante raggiungibile: la connessione al server di stampa %1 non è riuscita.</translation>
     </message>
     <message>
         <source>No printer could be reached: the connection to the print server at %1 failed with “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante raggiungibile: la connessione al server di stampa %1 non è riuscita con il messaggio “%2”.</translation>
     </message>
     <message>
         <source>No printer could be reached: the print server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante raggiungibile: il server di stampa %1 non ha risposto entro %2 secondi.</translation>
     </message>
     <message>
         <source>No printer is set up: the print server at %1 has no default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante configurata: il server di stampa %1 non ha una stampante predefinita.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the worksheet.</source>
         <extracomment>%1 is the print server&apos;s address or the printer&apos;s name, %2 CUPS&apos;s words: keep them as a quotation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il server di stampa %1 ha rifiutato la scheda.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the worksheet, saying “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server di stampa %1 ha rifiutato la scheda con il messaggio “%2”.</translation>
     </message>
     <message>
         <source>The printer %1 refused the worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante %1 ha rifiutato la scheda.</translation>
     </message>
     <message>
         <source>The printer %1 refused the worksheet, saying “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante %1 ha rifiutato la scheda con il messaggio “%2”.</translation>
     </message>
     <message>
         <source>The worksheet was saved as PDF files instead:<byte value="xd"/>%1</source>
         <extracomment>%1 is the file&apos;s path, or one path on each line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La scheda è stata invece salvata in più file PDF:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The worksheet was saved as a PDF file instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda è stata invece salvata in un file PDF:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet was saved as PDF files instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il resto della scheda è stato invece salvato in più file PDF:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet was saved as a PDF file instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il resto della scheda è stato invece salvato in un file PDF:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Set up a printer, or check that this folder can be written to, then print the worksheet again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura una stampante o verifica che si possa scrivere in questa cartella, poi stampa di nuovo la scheda.</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as PDF files in this folder either:<byte value="xd"/>%1</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare la scheda nemmeno in più file PDF in questa cartella:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as a PDF file in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare la scheda nemmeno in un file PDF in questa cartella:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet could not be saved as PDF files in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare il resto della scheda nemmeno in più file PDF in questa cartella:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet could not be saved as a PDF file in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare il resto della scheda nemmeno in un file PDF in questa cartella:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Only part of it could be saved as a PDF file instead:<byte value="xd"/>%1<byte value="xd"/>The rest could not be saved in this folder:<byte value="xd"/>%2</source>
         <extracomment>%1 is the files&apos; paths, one on each line, %2 the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solo una parte della scheda è stata invece salvata in un file PDF:<byte value="xd"/>%1<byte value="xd"/>Non è stato possibile salvare il resto in questa cartella:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Only part of it could be saved as PDF files instead:<byte value="xd"/>%1<byte value="xd"/>The rest could not be saved in this folder:<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo una parte della scheda è stata invece salvata in più file PDF:<byte value="xd"/>%1<byte value="xd"/>Non è stato possibile salvare il resto in questa cartella:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The printer %1 is paused: the worksheet waits in its queue, and will print once the printer is resumed in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante %1 è in pausa: la scheda attende nella sua coda e verrà stampata non appena la stampante sarà riattivata nelle impostazioni di stampa del sistema.</translation>
     </message>
     <message>
         <source>The printer %1 is paused: the sheets that went to it wait in its queue, and will print once the printer is resumed in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante %1 è in pausa: i fogli che le sono stati inviati attendono nella sua coda e verranno stampati non appena la stampante sarà riattivata nelle impostazioni di stampa del sistema.</translation>
     </message>
     <message>
         <source>Sending the worksheet to the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio della scheda alla stampante…</translation>
     </message>
     <message>
         <source>Sudoku Tessaro - Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Stampa</translation>
     </message>
     <message>
         <source>The worksheet could not be laid out for printing, so nothing was printed or saved. Print the worksheet again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile impaginare la scheda per la stampa, quindi non è stato stampato né salvato nulla. Stampa di nuovo la scheda.</translation>
     </message>
 </context>
 <context>
     <name>printable</name>
     <message>
         <source>Produced at %1,  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Creata alle %1 del %2</translation>
     </message>
     <message>
         <source>Date produced: %1, %2 Puzzle Number:_______</source>
-        <translation type="unfinished"></translation>
+        <translation>Creata alle %1 del %2 – Schema n.:_______</translation>
     </message>
     <message>
         <source>Puzzle Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema n.:</translation>
     </message>
     <message>
         <source>Sudoku Tessaro :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro: %1</translation>
     </message>
     <message>
         <source>Puzzle Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema n.: %1</translation>
     </message>
     <message>
         <source>Sudoku Tessaro puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema Sudoku Tessaro</translation>
     </message>
     <message>
         <source>Sudoku Tessaro solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzione Sudoku Tessaro</translation>
     </message>
     <message>
         <source>Sudoku Tessaro : Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro: Soluzione</translation>
     </message>
     <message>
         <source>Puzzles printed from Sudoku Tessaro are yours to solve and to copy for family, friends or a classroom. Please do not sell them or publish them without the makers&apos; permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli schemi stampati da Sudoku Tessaro sono tuoi: puoi risolverli e copiarli per familiari, amici o una classe. Ti chiediamo di non venderli né pubblicarli senza il permesso degli autori.</translation>
     </message>
 </context>
 </TS>

@@ -5,162 +5,162 @@
     <name>CommandLine</name>
     <message>
         <source>Sudoku Tessaro, a Sudoku game for one player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro, een Sudoku-spel voor één speler.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont deze hulptekst.</translation>
     </message>
     <message>
         <source>A saved game (.sku) to open after the intro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een opgeslagen spel (.sku) dat na de intro wordt geopend.</translation>
     </message>
     <message>
         <source>only one game file can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>er kan maar één spelbestand worden geopend.</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Line %1 does not hold a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1 bevat geen getal.</translation>
     </message>
     <message>
         <source>Line %1 holds &quot;%2&quot;, which is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1 bevat “%2”, en dat is geen getal.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is leeg.</translation>
     </message>
     <message>
         <source>The file ends after line %1, but a saved game has %2 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt na regel %1, maar een opgeslagen spel heeft %2 regels.</translation>
     </message>
     <message>
         <source>Line %1 holds the time value %2, which is more than a game clock can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1 bevat de tijdwaarde %2, en dat is meer dan een spelklok kan bijhouden.</translation>
     </message>
     <message>
         <source>Line %1 holds %2, which is neither a time value (30000 or more) nor a solution digit 1 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1 bevat %2, en dat is geen tijdwaarde (30000 of meer) en ook geen oplossingscijfer van 1 tot en met 9.</translation>
     </message>
     <message>
         <source>Line %1 holds the solution digit %2, but solution digits are 1 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1 bevat het oplossingscijfer %2, maar oplossingscijfers lopen van 1 tot en met 9.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand bestaat niet.</translation>
     </message>
     <message>
         <source>It is a folder or a device, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is een map of een apparaat, geen bestand.</translation>
     </message>
     <message>
         <source>It could not be read (%1).</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden gelezen (%1).</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw spel</translation>
     </message>
     <message>
         <source>&amp;Open </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen </translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Regels</translation>
     </message>
     <message>
         <source>&amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitleg</translation>
     </message>
     <message>
         <source>Sudoku &amp;history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geschiedenis van Sudoku</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <source>Thank you for using Sudoku Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedankt voor het spelen van Sudoku Tessaro</translation>
     </message>
     <message>
         <source>Goodbye</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot ziens</translation>
     </message>
     <message>
         <source>Sudoku Files (*.SKU *.sku)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku-bestanden (*.SKU *.sku)</translation>
     </message>
     <message>
         <source>The game in %1 could not be opened.<byte value="xd"/>%2<byte value="xd"/>Nothing has been changed.</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het spel in %1 kon niet worden geopend.<byte value="xd"/>%2<byte value="xd"/>Er is niets veranderd.</translation>
     </message>
     <message>
         <source>Game not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel niet geopend</translation>
     </message>
     <message>
         <source>Sudoku Tessaro may not read the folder it is in (permission denied).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro mag de map waarin het bestand staat niet lezen (toegang geweigerd).</translation>
     </message>
     <message>
         <source>Its name or path is longer than the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam of het pad van het bestand is langer dan het systeem toestaat.</translation>
     </message>
     <message>
         <source>Sudoku Tessaro may not read the file (permission denied).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro mag het bestand niet lezen (toegang geweigerd).</translation>
     </message>
     <message>
         <source>The game in %1 could not be opened.<byte value="xd"/>%2<byte value="xd"/>A copy saved by Sudoku Tessaro at %3 on %4 is kept. Open that copy?</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with it, %3 and %4 are the time and date of the copy.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pencil marks end after line %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 does not hold pencil marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 gives pencil marks to a given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel in %1 kon niet worden geopend.<byte value="xd"/>%2<byte value="xd"/>Er is nog een kopie die Sudoku Tessaro op %4 om %3 heeft bewaard. Wil je die kopie openen?</translation>
     </message>
     <message>
         <source>The game in %1 was opened without its pencil marks: they could not be read.<byte value="xd"/>%2<byte value="xd"/>Note them again if you need them; the next Save stores them afresh.</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with its pencil marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het spel in %1 is geopend zonder de notities, want die konden niet worden gelezen.<byte value="xd"/>%2<byte value="xd"/>Vul ze opnieuw in als je ze nodig hebt; bij de volgende keer opslaan worden ze weer bewaard.</translation>
     </message>
     <message>
         <source>Pencil marks not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities niet geopend</translation>
+    </message>
+    <message>
+        <source>The pencil marks end after line %1.</source>
+        <translation>De notities eindigen na regel %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold pencil marks.</source>
+        <translation>Regel %1 bevat geen notities.</translation>
+    </message>
+    <message>
+        <source>Line %1 gives pencil marks to a given.</source>
+        <translation>Regel %1 bevat notities voor een gegeven cijfer.</translation>
     </message>
 </context>
 <context>
@@ -168,870 +168,872 @@
     <message>
         <source>There are %1 blanks</source>
         <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog%1 lege vakjes</translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel bevat fouten.</translation>
     </message>
     <message>
         <source>You have made a mistake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt een fout gemaakt.</translation>
     </message>
     <message>
         <source>You have made%1 mistakes.</source>
         <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt%1 fouten gemaakt.</translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel is goed opgelost.</translation>
     </message>
     <message>
         <source>Every cell is filled in and correct. Press DONE to finish the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vakjes zijn ingevuld en goed. Klik op KLAAR om de puzzel af te ronden.</translation>
     </message>
     <message>
         <source>The puzzle is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel is nog niet af</translation>
     </message>
     <message>
         <source>The puzzle is incomplete. </source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel is nog niet af. </translation>
     </message>
     <message>
         <source> Paused </source>
-        <translation type="unfinished"></translation>
+        <translation> Pauze </translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw spel</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkblad afdrukken</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>KLAAR</translation>
     </message>
     <message>
         <source>HINT</source>
-        <translation type="unfinished"></translation>
+        <translation>TIP</translation>
     </message>
     <message>
         <source>CHECK</source>
-        <translation type="unfinished"></translation>
+        <translation>CHECK</translation>
     </message>
     <message>
         <source>SOLVE</source>
-        <translation type="unfinished"></translation>
+        <translation>LOS OP</translation>
     </message>
     <message>
         <source>NEW PUZZLE</source>
-        <translation type="unfinished"></translation>
+        <translation>NIEUWE PUZZEL</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>given %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gegeven %1</translation>
     </message>
     <message>
         <source>%1, marked wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gemarkeerd als fout</translation>
     </message>
     <message>
         <source>row %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1, kolom %2: %3</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Regels</translation>
     </message>
     <message>
         <source>&amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitleg</translation>
     </message>
     <message>
         <source>Sudoku &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geschiedenis van Sudoku</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Shall I show you where?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zal ik je laten zien waar?</translation>
     </message>
     <message>
         <source>Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet je het zeker?</translation>
     </message>
     <message>
         <source>Solve the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel oplossen.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Shall I solve it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zal ik hem oplossen?</translation>
     </message>
     <message>
         <source>Puzzle solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplossing van de puzzel</translation>
     </message>
     <message>
         <source>New Puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe puzzel?</translation>
     </message>
     <message>
         <source>New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe puzzel</translation>
     </message>
     <message>
         <source>Puzzle was solved using hints. Play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel is met tips opgelost. Nog een keer spelen?</translation>
     </message>
     <message>
         <source>You are a certifiable genius. You scored:%1 out of 100.<byte value="xd"/>Would you like to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bent een officieel erkend genie. Je score:%1 van de 100.<byte value="xd"/>Wil je nog een keer spelen?</translation>
     </message>
     <message>
         <source>The puzzle has been solved</source>
-        <translation type="unfinished"></translation>
+        <translation>De puzzel is opgelost</translation>
     </message>
     <message>
         <source>Would you like to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je stoppen?</translation>
     </message>
     <message>
         <source>SKU Files (*.sku)</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU-bestanden (*.sku)</translation>
     </message>
     <message>
         <source>Any game saved there before is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een spel dat daar eerder was opgeslagen, is niet veranderd.</translation>
     </message>
     <message>
         <source>The game was not saved.<byte value="xd"/>Sudoku Tessaro could not write %1: %2.<byte value="xd"/>%3 Choose another folder or name and save again.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, %3 one of the two sentences on what became of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het spel is niet opgeslagen.<byte value="xd"/>Sudoku Tessaro kon %1 niet schrijven: %2.<byte value="xd"/>%3 Kies een andere map of naam en sla opnieuw op.</translation>
     </message>
     <message>
         <source>Game not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel niet opgeslagen</translation>
     </message>
     <message>
         <source>my game</source>
-        <translation type="unfinished"></translation>
+        <translation>mijn spel</translation>
     </message>
     <message>
         <source>its safety copy in %1 could not be written first (%2)</source>
         <extracomment>Goes into &quot;Sudoku Tessaro could not write FILE: ...&quot;: %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de reservekopie in %1 kon niet eerst worden geschreven (%2)</translation>
     </message>
     <message>
         <source>The file may now hold only part of the game; the whole game is kept in a copy that Sudoku Tessaro offers when the file is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat nu misschien maar een deel van het spel; het hele spel staat in een kopie die Sudoku Tessaro aanbiedt als je het bestand weer opent.</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kolom %1</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>blok %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>A list&apos;s last two parts: &quot;column 3 and box 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>repeats the %1 in %2</source>
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dubbel in %2</translation>
     </message>
     <message>
         <source>marks %1</source>
         <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>notities %1</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spel</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren</translation>
     </message>
     <message>
         <source>&amp;Pencil Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notitiemodus</translation>
     </message>
     <message>
         <source>&amp;Fill In Candidate Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kandidaten invullen</translation>
     </message>
     <message>
         <source>C&amp;lear All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle notities wissen</translation>
     </message>
     <message>
         <source>Remove Marks on &amp;Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities wissen bij &amp;invoer</translation>
     </message>
     <message>
         <source>Highlight Row, Column and &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij, kolom en &amp;blok markeren</translation>
     </message>
     <message>
         <source>Highlight Same &amp;Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfde &amp;cijfers markeren</translation>
     </message>
     <message>
         <source>Show &amp;Clashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;flicten tonen</translation>
     </message>
     <message>
         <source>Rec&amp;ords</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Records</translation>
     </message>
     <message>
         <source>PENCIL</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTITIEMODUS</translation>
     </message>
     <message>
         <source>Pencil mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitiemodus</translation>
     </message>
 </context>
 <context>
     <name>Form5</name>
     <message>
         <source>I won&apos;t be long...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik ben zo klaar...</translation>
     </message>
     <message>
         <source>A little longer than I thought.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets langer dan ik dacht.</translation>
     </message>
     <message>
         <source>I&apos;m trying my best, please be patient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik doe mijn best, even geduld alsjeblieft.</translation>
     </message>
     <message>
         <source>This is quite a hard one to solve. Hmmm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een behoorlijk lastige. Hmmm.</translation>
     </message>
     <message>
         <source>Maybe you should go and get a drink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misschien kun je intussen iets te drinken pakken.</translation>
     </message>
     <message>
         <source>I only have a small brain, please bear with me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik heb maar een klein brein, heb even geduld met me.</translation>
     </message>
     <message>
         <source>I&apos;m almost there. The answer is just around the corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik ben er bijna. Het antwoord ligt om de hoek.</translation>
     </message>
     <message>
         <source>This is proving very tough.  Just hang on another minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is echt een taaie. Nog heel even volhouden.</translation>
     </message>
     <message>
         <source>I&apos;m sweating now.  I think I&apos;m going into overdrive.  Ahh yes that&apos;s it, eureka. :-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik sta te zweten. Ik geloof dat ik in de turbostand ga. Ah ja, dat is het, eureka! :-)</translation>
     </message>
     <message>
         <source>Making Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzel wordt gemaakt</translation>
     </message>
     <message>
         <source>This could take from a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit kan even duren.</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>I&apos;ve solved it.  Now here&apos;s the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik heb hem opgelost. Hier is de puzzel.</translation>
     </message>
 </context>
 <context>
     <name>Form6</name>
     <message>
         <source>Made by the Tessaro team</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt door team Tessaro</translation>
     </message>
 </context>
 <context>
     <name>Get_info</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>You can leave either box blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je mag beide vakken leeg laten.</translation>
     </message>
     <message>
         <source>Sorry there is only a small space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, er is maar weinig ruimte.</translation>
     </message>
     <message>
         <source>Print Worksheet - Title and Puzzle Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkblad afdrukken - Titel en puzzelnummer</translation>
     </message>
     <message>
         <source>Worksheet Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Puzzle Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzelnummer:</translation>
     </message>
     <message>
         <source>Click OK once you have finished. </source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op OK als je klaar bent. </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Click to change from Yes to No or back again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om te wisselen tussen Ja en Nee.</translation>
     </message>
     <message>
         <source>Shall I print the Puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zal ik de puzzel afdrukken?</translation>
     </message>
     <message>
         <source>Shall I print its Solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zal ik de oplossing afdrukken?</translation>
     </message>
     <message>
         <source>Click to change from yes to no or back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om te wisselen tussen Ja en Nee</translation>
     </message>
     <message>
         <source>Enter the title to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de titel voor de afdruk in</translation>
     </message>
     <message>
         <source>Enter puzzle number to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het puzzelnummer in</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Sudoku is a puzzle game which challenges logical and perceptual skills. Sudoku requires you to visually scan rows, columns and regions, ensuring that there is no repetition.  To solve the puzzle successfully you need to predetermine whether your selected number fits into the puzzle, while ensuring there is no repetition within rows, columns or regions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku is een puzzelspel dat je logisch denken en je waarneming op de proef stelt. Bij Sudoku speur je rijen, kolommen en blokken af en zorg je dat er niets dubbel voorkomt. Om de puzzel op te lossen, moet je vooraf bepalen of het gekozen cijfer in de puzzel past, zonder dat het in een rij, kolom of blok dubbel voorkomt.</translation>
     </message>
     <message>
         <source>The word Sudoku is Japanese and means &quot;the numbers must be single&quot;: each number may appear only once. The idea behind the puzzle goes back to the number squares studied in 18th-century Europe, and the puzzle in the form we play today was first published in a puzzle magazine in the 1970s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het woord Sudoku is Japans en betekent “de cijfers moeten alleen staan”: elk cijfer mag maar één keer voorkomen. Het idee achter de puzzel gaat terug op de getallenvierkanten die in het achttiende-eeuwse Europa werden bestudeerd, en de puzzel in zijn huidige vorm verscheen voor het eerst in de jaren zeventig in een puzzelblad.</translation>
     </message>
     <message>
         <source>In 1986 the puzzle was published in Japan, where it quickly grew in popularity. Newspapers in several countries soon printed versions of their own. This version is based upon the 1986 Japanese version.</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1986 verscheen de puzzel in Japan, waar hij snel populair werd. Kranten in verschillende landen drukten al gauw hun eigen versies af. Deze versie is gebaseerd op de Japanse versie uit 1986.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Click any of the white squares to start entering numbers.<byte value="xd"/>The orange squares are hints (known as givens), they cannot be changed.<byte value="xd"/><byte value="xd"/>You can use the TAB key to move between adjacent white squares.<byte value="xd"/>All other letter keys are disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op een van de witte vakjes om cijfers in te vullen.<byte value="xd"/>De oranje vakjes zijn hints (ook wel gegeven cijfers genoemd); die kun je niet veranderen.<byte value="xd"/><byte value="xd"/>Met de Tab-toets ga je naar een aangrenzend wit vakje.<byte value="xd"/>Alle andere lettertoetsen zijn uitgeschakeld.</translation>
     </message>
     <message>
         <source>Sudoku Tessaro - Tutorial 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Uitleg 1</translation>
     </message>
     <message>
         <source>Tutorial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg:</translation>
     </message>
     <message>
         <source>To start a new game select New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies Nieuw spel om een nieuw spel te beginnen.</translation>
     </message>
     <message>
         <source>To open an existing game select Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies Openen om een bestaand spel te openen.</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>volgende</translation>
     </message>
     <message>
         <source>To start a new game click New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op Nieuw spel om een nieuw spel te beginnen.</translation>
     </message>
 </context>
 <context>
     <name>MarkPicker</name>
     <message>
         <source>Pencil marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <source>mark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>notitie %1</translation>
     </message>
 </context>
 <context>
     <name>RecordsWindow</name>
     <message>
+        <source>Your records could not be read, so a new record has been started.<byte value="xd"/>The old file was kept as %1.</source>
+        <translation>Je records konden niet worden gelezen, dus er is een nieuwe lijst begonnen.<byte value="xd"/>Het oude bestand is bewaard als %1.</translation>
+    </message>
+    <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Make room in %2; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Dit spel is niet aan je records toegevoegd: %1.<byte value="xd"/>Maak ruimte vrij in %2; het volgende voltooide spel wordt weer bijgehouden.</translation>
+    </message>
+    <message>
+        <source>Records not saved</source>
+        <translation>Records niet opgeslagen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijkheid</translation>
     </message>
     <message>
         <source>Last games</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste spellen</translation>
     </message>
     <message>
         <source>No game finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen spel voltooid.</translation>
     </message>
     <message>
         <source>Games finished: %1
 Best time: %2
 Best score: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your records could not be read, so a new record has been started.<byte value="xd"/>The old file was kept as %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This game was not added to your records: %1.<byte value="xd"/>Make room in %2; the next finished game is recorded again.</source>
-        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Records not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooide spellen: %1
+Beste tijd: %2
+Beste score: %3</translation>
     </message>
 </context>
 <context>
     <name>TutorialPage</name>
     <message>
         <source>Tutorial </source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg </translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>vorige</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>volgende</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Sudoku Tessaro Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro versie 1.0</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>help_Rules</name>
     <message>
         <source>Sudoku Tessaro - Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Regels</translation>
     </message>
     <message>
         <source>Sudoku rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelregels:</translation>
     </message>
     <message>
         <source>region</source>
-        <translation type="unfinished"></translation>
+        <translation>blok</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>kolom</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>rij</translation>
     </message>
     <message>
         <source>A solved puzzle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Een oplossing:</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>1.  All blank spaces must be filled with a number from one to nine<byte value="xd"/><byte value="xd"/>2.  Each row must contain each of the numbers one to nine.<byte value="xd"/><byte value="xd"/>3.  Each column must contain each of the numbers one to nine<byte value="xd"/><byte value="xd"/>4.  Each region must contain each of the numbers one to nine.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  Elk leeg vakje moet een cijfer van één tot en met negen krijgen<byte value="xd"/><byte value="xd"/>2.  Elke rij moet alle cijfers van één tot en met negen bevatten.<byte value="xd"/><byte value="xd"/>3.  Elke kolom moet alle cijfers van één tot en met negen bevatten<byte value="xd"/><byte value="xd"/>4.  Elk blok moet alle cijfers van één tot en met negen bevatten.</translation>
     </message>
 </context>
 <context>
     <name>help_rules3</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Uitleg 3</translation>
     </message>
     <message>
         <source>Click Restart to clear the board, and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op Herstarten om het bord te wissen en opnieuw te beginnen.</translation>
     </message>
     <message>
         <source>Click New Game to make a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op Nieuw spel om een nieuwe puzzel te maken</translation>
     </message>
     <message>
         <source>Click Open to load a puzzle you saved earlier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op Openen om een eerder opgeslagen puzzel te laden.</translation>
     </message>
     <message>
         <source>Click Save to save your puzzle and current time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op Opslaan om je puzzel en de huidige tijd op te slaan.</translation>
     </message>
     <message>
         <source>Click Print Worksheet to print your puzzle or its solution. </source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op Werkblad afdrukken om de puzzel of oplossing af te drukken. </translation>
     </message>
     <message>
         <source>Click Exit  to save the game and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op Afsluiten om het spel op te slaan en te stoppen.</translation>
     </message>
 </context>
 <context>
     <name>help_rules4</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Uitleg 4</translation>
     </message>
     <message>
         <source>The Timer:</source>
-        <translation type="unfinished"></translation>
+        <translation>De klok:</translation>
     </message>
     <message>
         <source>The timer will start as soon as a new puzzle has been created or a </source>
-        <translation type="unfinished"></translation>
+        <translation>De klok gaat lopen zodra er een nieuwe puzzel is gemaakt of een </translation>
     </message>
     <message>
         <source>saved puzzle has been loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>opgeslagen puzzel is geladen.</translation>
     </message>
     <message>
         <source>The timer will pause when:</source>
-        <translation type="unfinished"></translation>
+        <translation>De klok pauzeert als je klikt op:</translation>
     </message>
     <message>
         <source>You click File or Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand of Help</translation>
     </message>
     <message>
         <source>You click Done, New puzzle, Check or Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar, Nieuwe puzzel, Check of Los op</translation>
     </message>
     <message>
         <source>The timer will start again when you click on or move the mouse over the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>De klok loopt weer verder als je op de puzzel klikt of de muis eroverheen beweegt.</translation>
     </message>
     <message>
         <source>The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. </source>
-        <translation type="unfinished"></translation>
+        <translation>Open je een puzzel van versie 1.0, dan begint de klok bij 00:00:00. </translation>
     </message>
 </context>
 <context>
     <name>help_tutorial2</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Uitleg 2</translation>
     </message>
     <message>
         <source>Click done when you have completed the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op KLAAR als je de puzzel helemaal hebt ingevuld.</translation>
     </message>
     <message>
         <source>Click hint when you want another &quot;given&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op TIP als je nog een “gegeven cijfer” wilt</translation>
     </message>
     <message>
         <source>Click check when you want to see your mistakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op CHECK als je je fouten wilt zien.</translation>
     </message>
     <message>
         <source>Click solve to see the solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op LOS OP om de oplossing te zien.</translation>
     </message>
     <message>
         <source>Click new puzzle to create a new puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op NIEUWE PUZZEL om een nieuwe puzzel te maken.</translation>
     </message>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op STOP als je wilt stoppen en het spel wilt opslaan.</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkblad afdrukken</translation>
     </message>
     <message>
         <source>No printer could be reached: the printing library %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen printer bereikbaar: de afdrukbibliotheek %1 kon niet worden geladen.</translation>
     </message>
     <message>
         <source>No printer could be reached: the connection to the print server at %1 failed.</source>
         <extracomment>%1 is the print server&apos;s address, %2 the system&apos;s words: keep them as a quotation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen printer bereikbaar: de verbinding met de printserver op %1 is mislukt.</translation>
     </message>
     <message>
         <source>No printer could be reached: the connection to the print server at %1 failed with “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen printer bereikbaar: de verbinding met de printserver op %1 is mislukt met de melding “%2”.</translation>
     </message>
     <message>
         <source>No printer could be reached: the print server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen printer bereikbaar: de printserver op %1 heeft niet binnen %2 seconden geantwoord.</translation>
     </message>
     <message>
         <source>No printer is set up: the print server at %1 has no default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen printer ingesteld: de printserver op %1 heeft geen standaardprinter.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the worksheet.</source>
         <extracomment>%1 is the print server&apos;s address or the printer&apos;s name, %2 CUPS&apos;s words: keep them as a quotation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De printserver op %1 heeft het werkblad geweigerd.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the worksheet, saying “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>De printserver op %1 heeft het werkblad geweigerd met de melding “%2”.</translation>
     </message>
     <message>
         <source>The printer %1 refused the worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer %1 heeft het werkblad geweigerd.</translation>
     </message>
     <message>
         <source>The printer %1 refused the worksheet, saying “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer %1 heeft het werkblad geweigerd met de melding “%2”.</translation>
     </message>
     <message>
         <source>The worksheet was saved as PDF files instead:<byte value="xd"/>%1</source>
         <extracomment>%1 is the file&apos;s path, or one path on each line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het werkblad is in plaats daarvan opgeslagen als PDF-bestanden:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The worksheet was saved as a PDF file instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het werkblad is in plaats daarvan opgeslagen als PDF-bestand:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet was saved as PDF files instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>De rest van het werkblad is in plaats daarvan opgeslagen als PDF-bestanden:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet was saved as a PDF file instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>De rest van het werkblad is in plaats daarvan opgeslagen als PDF-bestand:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Set up a printer, or check that this folder can be written to, then print the worksheet again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel een printer in of controleer of er in deze map geschreven kan worden, en druk het werkblad daarna opnieuw af.</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as PDF files in this folder either:<byte value="xd"/>%1</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het werkblad kon ook niet als PDF-bestanden worden opgeslagen in deze map:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as a PDF file in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het werkblad kon ook niet als PDF-bestand worden opgeslagen in deze map:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet could not be saved as PDF files in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>De rest van het werkblad kon ook niet als PDF-bestanden worden opgeslagen in deze map:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet could not be saved as a PDF file in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>De rest van het werkblad kon ook niet als PDF-bestand worden opgeslagen in deze map:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Only part of it could be saved as a PDF file instead:<byte value="xd"/>%1<byte value="xd"/>The rest could not be saved in this folder:<byte value="xd"/>%2</source>
         <extracomment>%1 is the files&apos; paths, one on each line, %2 the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Slechts een deel kon in plaats daarvan worden opgeslagen als PDF-bestand:<byte value="xd"/>%1<byte value="xd"/>De rest kon niet worden opgeslagen in deze map:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Only part of it could be saved as PDF files instead:<byte value="xd"/>%1<byte value="xd"/>The rest could not be saved in this folder:<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechts een deel kon in plaats daarvan worden opgeslagen als PDF-bestanden:<byte value="xd"/>%1<byte value="xd"/>De rest kon niet worden opgeslagen in deze map:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The printer %1 is paused: the worksheet waits in its queue, and will print once the printer is resumed in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer %1 is gepauzeerd: het werkblad wacht in de wachtrij en wordt afgedrukt zodra de printer in de printerinstellingen van het systeem wordt hervat.</translation>
     </message>
     <message>
         <source>The printer %1 is paused: the sheets that went to it wait in its queue, and will print once the printer is resumed in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer %1 is gepauzeerd: de pagina&apos;s die ernaartoe zijn gestuurd, wachten in de wachtrij en worden afgedrukt zodra de printer in de printerinstellingen van het systeem wordt hervat.</translation>
     </message>
     <message>
         <source>Sending the worksheet to the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Het werkblad wordt naar de printer gestuurd…</translation>
     </message>
     <message>
         <source>Sudoku Tessaro - Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Afdrukken</translation>
     </message>
     <message>
         <source>The worksheet could not be laid out for printing, so nothing was printed or saved. Print the worksheet again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het werkblad kon niet worden opgemaakt voor afdrukken, dus er is niets afgedrukt of opgeslagen. Druk het werkblad opnieuw af.</translation>
     </message>
 </context>
 <context>
     <name>printable</name>
     <message>
         <source>Produced at %1,  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt om %1 op %2</translation>
     </message>
     <message>
         <source>Date produced: %1, %2 Puzzle Number:_______</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt: %1, %2 Puzzelnummer:_______</translation>
     </message>
     <message>
         <source>Puzzle Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzelnummer:</translation>
     </message>
     <message>
         <source>Sudoku Tessaro :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro :%1</translation>
     </message>
     <message>
         <source>Puzzle Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzelnummer: %1</translation>
     </message>
     <message>
         <source>Sudoku Tessaro puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro puzzel</translation>
     </message>
     <message>
         <source>Sudoku Tessaro solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro oplossing</translation>
     </message>
     <message>
         <source>Sudoku Tessaro : Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro : Oplossing</translation>
     </message>
     <message>
         <source>Puzzles printed from Sudoku Tessaro are yours to solve and to copy for family, friends or a classroom. Please do not sell them or publish them without the makers&apos; permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzels die je met Sudoku Tessaro afdrukt, mag je zelf oplossen en kopiëren voor familie, vrienden of een klas. Verkoop of publiceer ze alsjeblieft niet zonder toestemming van de makers.</translation>
     </message>
 </context>
 </TS>

@@ -5,162 +5,162 @@
     <name>CommandLine</name>
     <message>
         <source>Sudoku Tessaro, a Sudoku game for one player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro – gra w Sudoku dla jednego gracza.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla tę pomoc.</translation>
     </message>
     <message>
         <source>A saved game (.sku) to open after the intro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisana gra (.sku) do otwarcia po intrze.</translation>
     </message>
     <message>
         <source>only one game file can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>można otworzyć tylko jeden plik gry.</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Line %1 does not hold a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia %1 nie zawiera liczby.</translation>
     </message>
     <message>
         <source>Line %1 holds &quot;%2&quot;, which is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia %1 zawiera „%2”, co nie jest liczbą.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest pusty.</translation>
     </message>
     <message>
         <source>The file ends after line %1, but a saved game has %2 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik kończy się po linii %1, a zapisana gra ma %2 linie.</translation>
     </message>
     <message>
         <source>Line %1 holds the time value %2, which is more than a game clock can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia %1 zawiera wartość czasu %2, większą, niż zmieści zegar gry.</translation>
     </message>
     <message>
         <source>Line %1 holds %2, which is neither a time value (30000 or more) nor a solution digit 1 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia %1 zawiera %2, co nie jest ani wartością czasu (30000 lub więcej), ani cyfrą rozwiązania od 1 do 9.</translation>
     </message>
     <message>
         <source>Line %1 holds the solution digit %2, but solution digits are 1 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia %1 zawiera cyfrę rozwiązania %2, a cyfry rozwiązania muszą być od 1 do 9.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taki plik nie istnieje.</translation>
     </message>
     <message>
         <source>It is a folder or a device, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To folder lub urządzenie, a nie plik.</translation>
     </message>
     <message>
         <source>It could not be read (%1).</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się go odczytać (%1).</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowa gra</translation>
     </message>
     <message>
         <source>&amp;Open </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zasady</translation>
     </message>
     <message>
         <source>&amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Samouczek</translation>
     </message>
     <message>
         <source>Sudoku &amp;history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia Sudoku</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O grze</translation>
     </message>
     <message>
         <source>Thank you for using Sudoku Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy za korzystanie z Sudoku Tessaro</translation>
     </message>
     <message>
         <source>Goodbye</source>
-        <translation type="unfinished"></translation>
+        <translation>Do widzenia</translation>
     </message>
     <message>
         <source>Sudoku Files (*.SKU *.sku)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Sudoku (*.SKU *.sku)</translation>
     </message>
     <message>
         <source>The game in %1 could not be opened.<byte value="xd"/>%2<byte value="xd"/>Nothing has been changed.</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć gry z pliku %1.<byte value="xd"/>%2<byte value="xd"/>Nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>Game not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otwarto gry</translation>
     </message>
     <message>
         <source>Sudoku Tessaro may not read the folder it is in (permission denied).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro nie może odczytać folderu, w którym leży plik (brak uprawnień).</translation>
     </message>
     <message>
         <source>Its name or path is longer than the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jego nazwa lub ścieżka jest dłuższa, niż pozwala system.</translation>
     </message>
     <message>
         <source>Sudoku Tessaro may not read the file (permission denied).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro nie może odczytać pliku (brak uprawnień).</translation>
     </message>
     <message>
         <source>The game in %1 could not be opened.<byte value="xd"/>%2<byte value="xd"/>A copy saved by Sudoku Tessaro at %3 on %4 is kept. Open that copy?</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with it, %3 and %4 are the time and date of the copy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć gry z pliku %1.<byte value="xd"/>%2<byte value="xd"/>Zachowano kopię zapisaną przez Sudoku Tessaro (%4, godz. %3). Otworzyć tę kopię?</translation>
     </message>
     <message>
         <source>The pencil marks end after line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatki urywają się po linii %1.</translation>
     </message>
     <message>
         <source>Line %1 does not hold pencil marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia %1 nie zawiera notatek.</translation>
     </message>
     <message>
         <source>Line %1 gives pencil marks to a given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia %1 dodaje notatki do cyfry stałej.</translation>
     </message>
     <message>
         <source>The game in %1 was opened without its pencil marks: they could not be read.<byte value="xd"/>%2<byte value="xd"/>Note them again if you need them; the next Save stores them afresh.</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with its pencil marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra z pliku %1 została otwarta bez notatek: nie udało się ich odczytać.<byte value="xd"/>%2<byte value="xd"/>Jeśli ich potrzebujesz, wpisz je ponownie; przy następnym zapisie zostaną zapisane od nowa.</translation>
     </message>
     <message>
         <source>Pencil marks not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otwarto notatek</translation>
     </message>
 </context>
 <context>
@@ -168,870 +168,872 @@
     <message>
         <source>There are %1 blanks</source>
         <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pustych pól:%1</translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku zawiera błędy.</translation>
     </message>
     <message>
         <source>You have made a mistake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na planszy jest jeden błąd.</translation>
     </message>
     <message>
         <source>You have made%1 mistakes.</source>
         <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba błędów:%1.</translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku jest poprawne.</translation>
     </message>
     <message>
         <source>Every cell is filled in and correct. Press DONE to finish the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pola są wypełnione poprawnie. Kliknij GOTOWE, aby zakończyć sudoku.</translation>
     </message>
     <message>
         <source>The puzzle is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku nie jest ukończone</translation>
     </message>
     <message>
         <source>The puzzle is incomplete. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku nie jest ukończone.</translation>
     </message>
     <message>
         <source> Paused </source>
-        <translation type="unfinished"></translation>
+        <translation> Pauza </translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Od nowa</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowa gra</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj arkusz</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>GOTOWE</translation>
     </message>
     <message>
         <source>HINT</source>
-        <translation type="unfinished"></translation>
+        <translation>POMÓŻ</translation>
     </message>
     <message>
         <source>CHECK</source>
-        <translation type="unfinished"></translation>
+        <translation>SPRAWDŹ</translation>
     </message>
     <message>
         <source>SOLVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ROZWIĄŻ</translation>
     </message>
     <message>
         <source>NEW PUZZLE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOWE SUDOKU</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYJDŹ</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>puste</translation>
     </message>
     <message>
         <source>given %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stała %1</translation>
     </message>
     <message>
         <source>%1, marked wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, oznaczona jako błędna</translation>
     </message>
     <message>
         <source>row %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, kolumna %2: %3</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zasady</translation>
     </message>
     <message>
         <source>&amp;Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Samouczek</translation>
     </message>
     <message>
         <source>Sudoku &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia Sudoku</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O grze</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Shall I show you where?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazać, gdzie?</translation>
     </message>
     <message>
         <source>Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędy</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Na pewno?</translation>
     </message>
     <message>
         <source>Solve the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiąż sudoku.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Shall I solve it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiązać za ciebie?</translation>
     </message>
     <message>
         <source>Puzzle solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiązanie sudoku</translation>
     </message>
     <message>
         <source>New Puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe sudoku?</translation>
     </message>
     <message>
         <source>New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe sudoku</translation>
     </message>
     <message>
         <source>Puzzle was solved using hints. Play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku rozwiązano z pomocą podpowiedzi. Zagrać jeszcze raz?</translation>
     </message>
     <message>
         <source>You are a certifiable genius. You scored:%1 out of 100.<byte value="xd"/>Would you like to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesteś geniuszem z certyfikatem. Twój wynik:%1 na 100.<byte value="xd"/>Chcesz zagrać jeszcze raz?</translation>
     </message>
     <message>
         <source>The puzzle has been solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku rozwiązane</translation>
     </message>
     <message>
         <source>Would you like to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcesz zakończyć grę?</translation>
     </message>
     <message>
         <source>SKU Files (*.sku)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki SKU (*.sku)</translation>
     </message>
     <message>
         <source>Any game saved there before is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli była tam wcześniej zapisana gra, pozostała bez zmian.</translation>
     </message>
     <message>
         <source>The game was not saved.<byte value="xd"/>Sudoku Tessaro could not write %1: %2.<byte value="xd"/>%3 Choose another folder or name and save again.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, %3 one of the two sentences on what became of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra nie została zapisana.<byte value="xd"/>Nie udało się zapisać pliku %1: %2.<byte value="xd"/>%3 Wybierz inny folder lub inną nazwę i zapisz ponownie.</translation>
     </message>
     <message>
         <source>Game not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano gry</translation>
     </message>
     <message>
         <source>my game</source>
-        <translation type="unfinished"></translation>
+        <translation>moja gra</translation>
     </message>
     <message>
         <source>its safety copy in %1 could not be written first (%2)</source>
         <extracomment>Goes into &quot;Sudoku Tessaro could not write FILE: ...&quot;: %1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>najpierw nie udało się zapisać kopii zapasowej w folderze %1 (%2)</translation>
     </message>
     <message>
         <source>The file may now hold only part of the game; the whole game is kept in a copy that Sudoku Tessaro offers when the file is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik może teraz zawierać tylko część gry; cała gra jest zachowana w kopii, którą Sudoku Tessaro zaproponuje przy następnym otwarciu pliku.</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wierszu %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kolumnie %1</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bloku %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>A list&apos;s last two parts: &quot;column 3 and box 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source>repeats the %1 in %2</source>
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>powtarza %1 w %2</translation>
     </message>
     <message>
         <source>marks %1</source>
         <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>notatki %1</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gra</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <source>&amp;Pencil Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tryb ołówka</translation>
     </message>
     <message>
         <source>&amp;Fill In Candidate Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz wszystkich &amp;kandydatów</translation>
     </message>
     <message>
         <source>C&amp;lear All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń wszystkie notatki</translation>
     </message>
     <message>
         <source>Remove Marks on &amp;Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwaj notatki po &amp;wpisaniu cyfry</translation>
     </message>
     <message>
         <source>Highlight Row, Column and &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Podświetlaj wiersz, kolumnę i &amp;blok</translation>
     </message>
     <message>
         <source>Highlight Same &amp;Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Podświetlaj takie &amp;same cyfry</translation>
     </message>
     <message>
         <source>Show &amp;Clashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj powtó&amp;rzenia</translation>
     </message>
     <message>
         <source>Rec&amp;ords</source>
-        <translation type="unfinished"></translation>
+        <translation>Rek&amp;ordy</translation>
     </message>
     <message>
         <source>PENCIL</source>
-        <translation type="unfinished"></translation>
+        <translation>OŁÓWEK</translation>
     </message>
     <message>
         <source>Pencil mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb ołówka</translation>
     </message>
 </context>
 <context>
     <name>Form5</name>
     <message>
         <source>I won&apos;t be long...</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie potrwa długo...</translation>
     </message>
     <message>
         <source>A little longer than I thought.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trochę dłużej, niż się zdawało.</translation>
     </message>
     <message>
         <source>I&apos;m trying my best, please be patient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robię, co mogę, proszę o cierpliwość.</translation>
     </message>
     <message>
         <source>This is quite a hard one to solve. Hmmm.</source>
-        <translation type="unfinished"></translation>
+        <translation>To wyjątkowo trudne sudoku. Hmmm.</translation>
     </message>
     <message>
         <source>Maybe you should go and get a drink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Może skocz po coś do picia.</translation>
     </message>
     <message>
         <source>I only have a small brain, please bear with me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mam tylko mały móżdżek, wytrzymaj jeszcze chwilę.</translation>
     </message>
     <message>
         <source>I&apos;m almost there. The answer is just around the corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Już prawie. Odpowiedź jest tuż-tuż.</translation>
     </message>
     <message>
         <source>This is proving very tough.  Just hang on another minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idzie naprawdę ciężko. Poczekaj jeszcze minutkę.</translation>
     </message>
     <message>
         <source>I&apos;m sweating now.  I think I&apos;m going into overdrive.  Ahh yes that&apos;s it, eureka. :-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Już się pocę. Chyba wchodzę na najwyższe obroty. Ach tak, to jest to, eureka! :-)</translation>
     </message>
     <message>
         <source>Making Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie sudoku</translation>
     </message>
     <message>
         <source>This could take from a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>To może chwilę potrwać.</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp:</translation>
     </message>
     <message>
         <source>I&apos;ve solved it.  Now here&apos;s the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mam rozwiązanie. Oto sudoku.</translation>
     </message>
 </context>
 <context>
     <name>Form6</name>
     <message>
         <source>Made by the Tessaro team</source>
-        <translation type="unfinished"></translation>
+        <translation>Stworzone przez zespół Tessaro</translation>
     </message>
 </context>
 <context>
     <name>Get_info</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>You can leave either box blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde z pól możesz zostawić puste.</translation>
     </message>
     <message>
         <source>Sorry there is only a small space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety, miejsca jest niewiele.</translation>
     </message>
     <message>
         <source>Print Worksheet - Title and Puzzle Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj arkusz - tytuł i numer sudoku</translation>
     </message>
     <message>
         <source>Worksheet Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł arkusza:</translation>
     </message>
     <message>
         <source>Puzzle Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer sudoku:</translation>
     </message>
     <message>
         <source>Click OK once you have finished. </source>
-        <translation type="unfinished"></translation>
+        <translation>Po zakończeniu kliknij OK.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Click to change from Yes to No or back again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby zmienić Tak na Nie lub odwrotnie.</translation>
     </message>
     <message>
         <source>Shall I print the Puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydrukować sudoku?</translation>
     </message>
     <message>
         <source>Shall I print its Solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydrukować rozwiązanie?</translation>
     </message>
     <message>
         <source>Click to change from yes to no or back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby zmienić tak na nie lub odwrotnie</translation>
     </message>
     <message>
         <source>Enter the title to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tytuł do wydruku</translation>
     </message>
     <message>
         <source>Enter puzzle number to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz numer sudoku do wydruku</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć</translation>
     </message>
     <message>
         <source>Sudoku is a puzzle game which challenges logical and perceptual skills. Sudoku requires you to visually scan rows, columns and regions, ensuring that there is no repetition.  To solve the puzzle successfully you need to predetermine whether your selected number fits into the puzzle, while ensuring there is no repetition within rows, columns or regions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku to łamigłówka sprawdzająca logiczne myślenie i spostrzegawczość. Trzeba przeglądać wiersze, kolumny i bloki, pilnując, by nic się nie powtarzało. Aby rozwiązać sudoku, musisz przewidzieć, czy wybrana cyfra pasuje do diagramu, tak by nie powtórzyła się w żadnym wierszu, kolumnie ani bloku.</translation>
     </message>
     <message>
         <source>The word Sudoku is Japanese and means &quot;the numbers must be single&quot;: each number may appear only once. The idea behind the puzzle goes back to the number squares studied in 18th-century Europe, and the puzzle in the form we play today was first published in a puzzle magazine in the 1970s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo Sudoku pochodzi z japońskiego i znaczy „cyfry muszą być pojedyncze”: każda cyfra może wystąpić tylko raz. Pomysł sięga kwadratów liczbowych badanych w XVIII-wiecznej Europie, a łamigłówkę w dzisiejszej postaci opublikowano po raz pierwszy w czasopiśmie z łamigłówkami w latach 70. XX wieku.</translation>
     </message>
     <message>
         <source>In 1986 the puzzle was published in Japan, where it quickly grew in popularity. Newspapers in several countries soon printed versions of their own. This version is based upon the 1986 Japanese version.</source>
-        <translation type="unfinished"></translation>
+        <translation>W 1986 roku łamigłówkę opublikowano w Japonii, gdzie szybko zyskała popularność. Wkrótce gazety w kilku krajach zaczęły drukować własne wersje. Ta wersja opiera się na japońskiej wersji z 1986 roku.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Click any of the white squares to start entering numbers.<byte value="xd"/>The orange squares are hints (known as givens), they cannot be changed.<byte value="xd"/><byte value="xd"/>You can use the TAB key to move between adjacent white squares.<byte value="xd"/>All other letter keys are disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij dowolne białe pole, aby zacząć wpisywać cyfry.<byte value="xd"/>Pomarańczowe pola to podpowiedzi (tzw. cyfry stałe), których nie można zmieniać.<byte value="xd"/><byte value="xd"/>Klawiszem TAB przechodzisz między sąsiednimi białymi polami.<byte value="xd"/>Pozostałe klawisze liter są wyłączone.</translation>
     </message>
     <message>
         <source>Sudoku Tessaro - Tutorial 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Samouczek 1</translation>
     </message>
     <message>
         <source>Tutorial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samouczek:</translation>
     </message>
     <message>
         <source>To start a new game select New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby zacząć nową grę, wybierz Nowa gra.</translation>
     </message>
     <message>
         <source>To open an existing game select Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby otworzyć zapisaną grę, wybierz Otwórz.</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>dalej</translation>
     </message>
     <message>
         <source>To start a new game click New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby zacząć nową grę, kliknij Nowa gra.</translation>
     </message>
 </context>
 <context>
     <name>MarkPicker</name>
     <message>
         <source>Pencil marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatki</translation>
     </message>
     <message>
         <source>mark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>notatka %1</translation>
     </message>
 </context>
 <context>
     <name>RecordsWindow</name>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedzi</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Trudność</translation>
     </message>
     <message>
         <source>Last games</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie gry</translation>
     </message>
     <message>
         <source>No game finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ukończono jeszcze żadnej gry.</translation>
     </message>
     <message>
         <source>Games finished: %1
 Best time: %2
 Best score: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukończone gry: %1
+Najlepszy czas: %2
+Najlepszy wynik: %3</translation>
     </message>
     <message>
         <source>Your records could not be read, so a new record has been started.<byte value="xd"/>The old file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać twoich rekordów, więc rozpoczęto nowy zapis.<byte value="xd"/>Stary plik zachowano jako %1.</translation>
     </message>
     <message>
         <source>This game was not added to your records: %1.<byte value="xd"/>Make room in %2; the next finished game is recorded again.</source>
         <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ta gra nie została dodana do rekordów: %1.<byte value="xd"/>Zwolnij miejsce w %2; kolejna ukończona gra zostanie już zapisana.</translation>
     </message>
     <message>
         <source>Records not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano rekordów</translation>
     </message>
 </context>
 <context>
     <name>TutorialPage</name>
     <message>
         <source>Tutorial </source>
-        <translation type="unfinished"></translation>
+        <translation>Samouczek</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>wstecz</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>dalej</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Sudoku Tessaro Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro wersja 1.0</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Email:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>help_Rules</name>
     <message>
         <source>Sudoku Tessaro - Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Zasady</translation>
     </message>
     <message>
         <source>Sudoku rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasady Sudoku:</translation>
     </message>
     <message>
         <source>region</source>
-        <translation type="unfinished"></translation>
+        <translation>blok</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>kolumna</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz</translation>
     </message>
     <message>
         <source>A solved puzzle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiązane sudoku:</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć</translation>
     </message>
     <message>
         <source>1.  All blank spaces must be filled with a number from one to nine<byte value="xd"/><byte value="xd"/>2.  Each row must contain each of the numbers one to nine.<byte value="xd"/><byte value="xd"/>3.  Each column must contain each of the numbers one to nine<byte value="xd"/><byte value="xd"/>4.  Each region must contain each of the numbers one to nine.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  Każde puste pole trzeba wypełnić cyfrą od 1 do 9<byte value="xd"/><byte value="xd"/>2.  Każdy wiersz musi zawierać wszystkie cyfry od 1 do 9.<byte value="xd"/><byte value="xd"/>3.  Każda kolumna musi zawierać wszystkie cyfry od 1 do 9<byte value="xd"/><byte value="xd"/>4.  Każdy blok musi zawierać wszystkie cyfry od 1 do 9.</translation>
     </message>
 </context>
 <context>
     <name>help_rules3</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Samouczek 3</translation>
     </message>
     <message>
         <source>Click Restart to clear the board, and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij Od nowa, aby wyczyścić planszę i zacząć jeszcze raz.</translation>
     </message>
     <message>
         <source>Click New Game to make a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij Nowa gra, aby utworzyć nowe sudoku</translation>
     </message>
     <message>
         <source>Click Open to load a puzzle you saved earlier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij Otwórz, aby wczytać wcześniej zapisane sudoku.</translation>
     </message>
     <message>
         <source>Click Save to save your puzzle and current time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij Zapisz, aby zapisać sudoku i bieżący czas.</translation>
     </message>
     <message>
         <source>Click Print Worksheet to print your puzzle or its solution. </source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij Drukuj arkusz, aby wydrukować sudoku lub rozwiązanie.</translation>
     </message>
     <message>
         <source>Click Exit  to save the game and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij Zakończ, aby zapisać grę i wyjść.</translation>
     </message>
 </context>
 <context>
     <name>help_rules4</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Samouczek 4</translation>
     </message>
     <message>
         <source>The Timer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar:</translation>
     </message>
     <message>
         <source>The timer will start as soon as a new puzzle has been created or a </source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar rusza, gdy tylko zostanie utworzone nowe sudoku lub </translation>
     </message>
     <message>
         <source>saved puzzle has been loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>wczytane zapisane sudoku.</translation>
     </message>
     <message>
         <source>The timer will pause when:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar zatrzymuje się, gdy klikniesz:</translation>
     </message>
     <message>
         <source>You click File or Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik lub Pomoc</translation>
     </message>
     <message>
         <source>You click Done, New puzzle, Check or Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe, Nowe sudoku, Sprawdź lub Rozwiąż</translation>
     </message>
     <message>
         <source>The timer will start again when you click on or move the mouse over the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar rusza ponownie, gdy klikniesz sudoku lub przesuniesz nad nim wskaźnik myszy.</translation>
     </message>
     <message>
         <source>The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. </source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar startuje od 00:00:00 po otwarciu sudoku z wersji 1.0.</translation>
     </message>
 </context>
 <context>
     <name>help_tutorial2</name>
     <message>
         <source>Sudoku Tessaro - Tutorial 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Samouczek 2</translation>
     </message>
     <message>
         <source>Click done when you have completed the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij GOTOWE, gdy ukończysz sudoku.</translation>
     </message>
     <message>
         <source>Click hint when you want another &quot;given&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij POMÓŻ, gdy chcesz dostać kolejną „cyfrę stałą”</translation>
     </message>
     <message>
         <source>Click check when you want to see your mistakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij SPRAWDŹ, gdy chcesz zobaczyć swoje błędy.</translation>
     </message>
     <message>
         <source>Click solve to see the solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij ROZWIĄŻ, aby zobaczyć rozwiązanie.</translation>
     </message>
     <message>
         <source>Click new puzzle to create a new puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij NOWE SUDOKU, aby utworzyć nowe sudoku.</translation>
     </message>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij WYJDŹ - gdy chcesz wyjść i zapisać grę.</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj arkusz</translation>
     </message>
     <message>
         <source>No printer could be reached: the printing library %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z żadną drukarką: nie udało się wczytać biblioteki drukowania %1.</translation>
     </message>
     <message>
         <source>No printer could be reached: the connection to the print server at %1 failed.</source>
         <extracomment>%1 is the print server&apos;s address, %2 the system&apos;s words: keep them as a quotation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z żadną drukarką: połączenie z serwerem wydruku %1 nie powiodło się.</translation>
     </message>
     <message>
         <source>No printer could be reached: the connection to the print server at %1 failed with “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z żadną drukarką: połączenie z serwerem wydruku %1 nie powiodło się: „%2”.</translation>
     </message>
     <message>
         <source>No printer could be reached: the print server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z żadną drukarką: serwer wydruku %1 nie odpowiedział w ciągu %2 s.</translation>
     </message>
     <message>
         <source>No printer is set up: the print server at %1 has no default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie skonfigurowano żadnej drukarki: serwer wydruku %1 nie ma drukarki domyślnej.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the worksheet.</source>
         <extracomment>%1 is the print server&apos;s address or the printer&apos;s name, %2 CUPS&apos;s words: keep them as a quotation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wydruku %1 odrzucił arkusz.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the worksheet, saying “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wydruku %1 odrzucił arkusz z komunikatem „%2”.</translation>
     </message>
     <message>
         <source>The printer %1 refused the worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka %1 odrzuciła arkusz.</translation>
     </message>
     <message>
         <source>The printer %1 refused the worksheet, saying “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka %1 odrzuciła arkusz z komunikatem „%2”.</translation>
     </message>
     <message>
         <source>The worksheet was saved as PDF files instead:<byte value="xd"/>%1</source>
         <extracomment>%1 is the file&apos;s path, or one path on each line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamiast tego arkusz zapisano jako pliki PDF:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The worksheet was saved as a PDF file instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamiast tego arkusz zapisano jako plik PDF:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet was saved as PDF files instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamiast tego resztę arkusza zapisano jako pliki PDF:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet was saved as a PDF file instead:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamiast tego resztę arkusza zapisano jako plik PDF:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Set up a printer, or check that this folder can be written to, then print the worksheet again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj drukarkę lub sprawdź, czy można zapisywać w tym folderze, a potem wydrukuj arkusz ponownie.</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as PDF files in this folder either:<byte value="xd"/>%1</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się też zapisać arkusza jako plików PDF w tym folderze:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as a PDF file in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się też zapisać arkusza jako pliku PDF w tym folderze:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet could not be saved as PDF files in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się też zapisać reszty arkusza jako plików PDF w tym folderze:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The rest of the worksheet could not be saved as a PDF file in this folder either:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się też zapisać reszty arkusza jako pliku PDF w tym folderze:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Only part of it could be saved as a PDF file instead:<byte value="xd"/>%1<byte value="xd"/>The rest could not be saved in this folder:<byte value="xd"/>%2</source>
         <extracomment>%1 is the files&apos; paths, one on each line, %2 the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamiast tego tylko część udało się zapisać jako plik PDF:<byte value="xd"/>%1<byte value="xd"/>Reszty nie udało się zapisać w tym folderze:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Only part of it could be saved as PDF files instead:<byte value="xd"/>%1<byte value="xd"/>The rest could not be saved in this folder:<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamiast tego tylko część udało się zapisać jako pliki PDF:<byte value="xd"/>%1<byte value="xd"/>Reszty nie udało się zapisać w tym folderze:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The printer %1 is paused: the worksheet waits in its queue, and will print once the printer is resumed in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka %1 jest wstrzymana: arkusz czeka w kolejce i zostanie wydrukowany po wznowieniu drukarki w systemowych ustawieniach drukarek.</translation>
     </message>
     <message>
         <source>The printer %1 is paused: the sheets that went to it wait in its queue, and will print once the printer is resumed in the system&apos;s printer settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka %1 jest wstrzymana: wysłane do niej strony czekają w kolejce i zostaną wydrukowane po wznowieniu drukarki w systemowych ustawieniach drukarek.</translation>
     </message>
     <message>
         <source>Sending the worksheet to the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie arkusza do drukarki…</translation>
     </message>
     <message>
         <source>Sudoku Tessaro - Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - Drukowanie</translation>
     </message>
     <message>
         <source>The worksheet could not be laid out for printing, so nothing was printed or saved. Print the worksheet again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przygotować arkusza do druku, więc nic nie zostało wydrukowane ani zapisane. Wydrukuj arkusz ponownie.</translation>
     </message>
 </context>
 <context>
     <name>printable</name>
     <message>
         <source>Produced at %1,  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono o %1, %2</translation>
     </message>
     <message>
         <source>Date produced: %1, %2 Puzzle Number:_______</source>
-        <translation type="unfinished"></translation>
+        <translation>Data: %1, %2 Nr sudoku:_______</translation>
     </message>
     <message>
         <source>Puzzle Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer sudoku:</translation>
     </message>
     <message>
         <source>Sudoku Tessaro :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro: %1</translation>
     </message>
     <message>
         <source>Puzzle Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer sudoku: %1</translation>
     </message>
     <message>
         <source>Sudoku Tessaro puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - plansza</translation>
     </message>
     <message>
         <source>Sudoku Tessaro solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro - rozwiązanie</translation>
     </message>
     <message>
         <source>Sudoku Tessaro : Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku Tessaro: Rozwiązanie</translation>
     </message>
     <message>
         <source>Puzzles printed from Sudoku Tessaro are yours to solve and to copy for family, friends or a classroom. Please do not sell them or publish them without the makers&apos; permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku wydrukowane z Sudoku Tessaro możesz rozwiązywać i kopiować dla rodziny, znajomych lub klasy. Prosimy, nie sprzedawaj ich ani nie publikuj bez zgody twórców.</translation>
     </message>
 </context>
 </TS>
