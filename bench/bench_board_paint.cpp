@@ -5,19 +5,24 @@
 #include "tests/support/worked_board.h"
 #include "windows/board_reading.h"
 #include "windows/board_window.h"
+#include "windows/mark_picker.h"
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void BM_repaint_marked_board(benchmark::State &state)
+// The board of the worked grid, every open cell holding all nine marks, a clash, every
+// highlight on and the keyboard on the clashing cell.
+Form2 &markedBoard()
 {
     game::solution = worked::grid(worked::rows);
-    Form2 board;
+    Form2 &board = form2();
     board.load();
     play::Board cells = play::read(board);
     for (play::Cell &c : cells)
@@ -27,7 +32,16 @@ void BM_repaint_marked_board(benchmark::State &state)
     play::write(board, cells);
     for (QAction *toggle : {board.HighlightUnits, board.HighlightDigits, board.ShowClashes})
         toggle->setChecked(true);
+    // The focus, and with it the row, column, box and digit highlights, needs an active window.
+    QApplication::setActiveWindow(&board);
     board.Number[cell::index(1, 2)]->setFocus();
+    QCoreApplication::processEvents();
+    return board;
+}
+
+void BM_repaint_marked_board(benchmark::State &state)
+{
+    Form2 &board = markedBoard();
     QImage image(board.size() * board.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter p(&image);
@@ -36,6 +50,49 @@ void BM_repaint_marked_board(benchmark::State &state)
 }
 BENCHMARK(BM_repaint_marked_board)->Unit(benchmark::kMillisecond);
 
+// Counts the board's cells painted.
+struct PaintedCells : QObject {
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<BoardCell *>(watched))
+            ++count;
+        return false;
+    }
+};
+
+// A mark switched by Ctrl+digit (0) or by the picker's button (1) on the marked board:
+// the command, the history step and the repaint it causes. Only the one cell changed
+// should be painted again.
+void BM_switch_mark(benchmark::State &state)
+{
+    Form2 &board = markedBoard();
+    BoardCell *open = board.Number[cell::index(2, 1)];
+    QToolButton *five = nullptr;
+    if (state.range(0) == 1) {
+        board.picker->open(open, open->index(), open->marks());
+        five = board.picker->findChildren<QToolButton *>().at(4);
+    } else {
+        open->setFocus();
+    }
+    QCoreApplication::processEvents();
+    PaintedCells painted;
+    qApp->installEventFilter(&painted);
+    for (auto _ : state) {
+        if (five) {
+            five->click();
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::ControlModifier);
+            QApplication::sendEvent(open, &press);
+        }
+        QCoreApplication::processEvents();
+    }
+    qApp->removeEventFilter(&painted);
+    board.picker->hide();
+    state.counters["cells painted"] = benchmark::Counter(painted.count, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_switch_mark)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -43,6 +100,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    shell::wire_windows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
