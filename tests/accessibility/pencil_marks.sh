@@ -15,6 +15,9 @@ export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CA
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The names and descriptions read are the game's English ones.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 /usr/bin/python3 "$here/pencil_marks.py" write "$work/plain.sku"
 
