@@ -1,6 +1,7 @@
 // The print options dialog and the worksheet pages, printed on a printer double that
 // keeps each sheet as an image at 96 dots per inch (15 twips to the pixel).
 #include "engine/game_state.h"
+#include "platform/translations.h"
 #include "platform/units.h"
 #include "support/commands.h"
 #include "support/fake_printer.h"
@@ -89,6 +90,8 @@ private slots:
     void solutionPageKeepsLastNumberLine();
     void puzzlePageAfterSolve();
     void puzzlePagePrintsTextsOnly();
+    // Last: the translation stays installed for the rest of the run.
+    void dateLinesInATranslation();
 
 private:
     Get_info &openDialog();
@@ -439,6 +442,15 @@ void tst_worksheet::dateLines()
     QFETCH(QString, solutionLine);
     QCOMPARE(worksheet::puzzleDateLine(when), puzzleLine);
     QCOMPARE(worksheet::solutionDateLine(when), solutionLine);
+}
+
+void tst_worksheet::dateLinesInATranslation()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(platform::loadTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    const QDateTime when(QDate(2006, 7, 3), QTime(14, 5, 9));
+    QCOMPARE(worksheet::puzzleDateLine(when), QString::fromUtf8("Erstellt um 14:05 am 03.07.06"));
+    QCOMPARE(worksheet::solutionDateLine(when), QString::fromUtf8("Erstellt: 14:05, 03.07.06 Rätselnummer:_______"));
 }
 
 // The grid as laid out, on the page and on a printed sheet: cells where the layout

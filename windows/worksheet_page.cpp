@@ -3,6 +3,7 @@
 #include "engine/game_state.h"
 #include "platform/clock.h"
 #include "platform/lazy_window.h"
+#include "platform/translations.h"
 #include "platform/units.h"
 #include "windows/board_window.h"
 #include "windows/start_window.h"
@@ -11,22 +12,39 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
+#include <utility>
 
 printable &printable_page() { return platform::window<printable>(); }
 printable *existingPrintable() { return platform::existingWindow<printable>(); }
 
 namespace worksheet {
 
+namespace {
+
+// The time and the date as the player writes them: the fixed English forms, or the player's locale's
+// short forms when a translation runs (the default locale is the system's unless a test sets one).
+std::pair<QString, QString> timeAndDate(const QDateTime &when)
+{
+    if (!platform::translated())
+        return {when.toString("HH:mm:ss"), when.toString("dd/MM/yyyy")};
+    const QLocale locale;
+    return {locale.toString(when.time(), QLocale::ShortFormat), locale.toString(when.date(), QLocale::ShortFormat)};
+}
+
+} // namespace
+
 QString puzzleDateLine(const QDateTime &when)
 {
-    return printable::tr("Produced at %1,  %2").arg(when.toString("HH:mm:ss"), when.toString("dd/MM/yyyy"));
+    const auto [time, date] = timeAndDate(when);
+    return printable::tr("Produced at %1,  %2").arg(time, date);
 }
 
 QString solutionDateLine(const QDateTime &when)
 {
-    return printable::tr("Date produced: %1, %2 Puzzle Number:_______")
-        .arg(when.toString("HH:mm:ss"), when.toString("dd/MM/yyyy"));
+    const auto [time, date] = timeAndDate(when);
+    return printable::tr("Date produced: %1, %2 Puzzle Number:_______").arg(time, date);
 }
 
 } // namespace worksheet
