@@ -143,24 +143,24 @@
     </message>
     <message>
         <source>The pencil marks end after line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes s&apos;arrêtent après la ligne %1.</translation>
     </message>
     <message>
         <source>Line %1 does not hold pencil marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 ne contient pas de notes.</translation>
     </message>
     <message>
         <source>Line %1 gives pencil marks to a given.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 place des notes sur un chiffre donné.</translation>
     </message>
     <message>
         <source>The game in %1 was opened without its pencil marks: they could not be read.<byte value="xd"/>%2<byte value="xd"/>Note them again if you need them; the next Save stores them afresh.</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with its pencil marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partie enregistrée dans %1 a été ouverte sans ses notes&#xa0;: elles n&apos;ont pas pu être lues.<byte value="xd"/>%2<byte value="xd"/>Notez-les à nouveau si vous en avez besoin&#xa0;; le prochain enregistrement les sauvegardera de nouveau.</translation>
     </message>
     <message>
         <source>Pencil marks not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes non ouvertes</translation>
     </message>
 </context>
 <context>
@@ -379,82 +379,82 @@
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la colonne %1</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la région %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>A list&apos;s last two parts: &quot;column 3 and box 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>repeats the %1 in %2</source>
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>répète le chiffre %1 dans %2</translation>
     </message>
     <message>
         <source>marks %1</source>
         <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>notes %1</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Pencil Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode &amp;crayon</translation>
     </message>
     <message>
         <source>&amp;Fill In Candidate Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter tous les ca&amp;ndidats</translation>
     </message>
     <message>
         <source>C&amp;lear All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer toutes les notes</translation>
     </message>
     <message>
         <source>Remove Marks on &amp;Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les notes à la &amp;saisie</translation>
     </message>
     <message>
         <source>Highlight Row, Column and &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner ligne, colonne et ré&amp;gion</translation>
     </message>
     <message>
         <source>Highlight Same &amp;Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner les chiffres &amp;identiques</translation>
     </message>
     <message>
         <source>Show &amp;Clashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les c&amp;onflits</translation>
     </message>
     <message>
         <source>Rec&amp;ords</source>
-        <translation type="unfinished"></translation>
+        <translation>Recor&amp;ds</translation>
     </message>
     <message>
         <source>PENCIL</source>
-        <translation type="unfinished"></translation>
+        <translation>CRAYON</translation>
     </message>
     <message>
         <source>Pencil mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode crayon</translation>
     </message>
 </context>
 <context>
@@ -644,65 +644,67 @@
     <name>MarkPicker</name>
     <message>
         <source>Pencil marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>mark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>note %1</translation>
     </message>
 </context>
 <context>
     <name>RecordsWindow</name>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Temps</translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté</translation>
     </message>
     <message>
         <source>Last games</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernières parties</translation>
     </message>
     <message>
         <source>No game finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie terminée pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Games finished: %1
 Best time: %2
 Best score: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties terminées&#xa0;: %1
+Meilleur temps&#xa0;: %2
+Meilleur score&#xa0;: %3</translation>
     </message>
     <message>
         <source>Your records could not be read, so a new record has been started.<byte value="xd"/>The old file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos records n&apos;ont pas pu être lus&#xa0;; une nouvelle liste a donc été commencée.<byte value="xd"/>L&apos;ancien fichier a été conservé sous %1.</translation>
     </message>
     <message>
         <source>This game was not added to your records: %1.<byte value="xd"/>Make room in %2; the next finished game is recorded again.</source>
         <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie n&apos;a pas été ajoutée à vos records&#xa0;: %1.<byte value="xd"/>Libérez de la place dans %2&#xa0;; la prochaine partie terminée sera de nouveau enregistrée.</translation>
     </message>
     <message>
         <source>Records not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Records non enregistrés</translation>
     </message>
 </context>
 <context>

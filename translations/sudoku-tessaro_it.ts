@@ -143,24 +143,24 @@
     </message>
     <message>
         <source>The pencil marks end after line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le note finiscono dopo la riga %1.</translation>
     </message>
     <message>
         <source>Line %1 does not hold pencil marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 non contiene note.</translation>
     </message>
     <message>
         <source>Line %1 gives pencil marks to a given.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 assegna note a un numero dato.</translation>
     </message>
     <message>
         <source>The game in %1 was opened without its pencil marks: they could not be read.<byte value="xd"/>%2<byte value="xd"/>Note them again if you need them; the next Save stores them afresh.</source>
         <extracomment>%1 is the file&apos;s path, %2 says what is wrong with its pencil marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La partita in %1 è stata aperta senza le sue note: non è stato possibile leggerle.<byte value="xd"/>%2<byte value="xd"/>Se ti servono, inseriscile di nuovo; al prossimo salvataggio verranno salvate da capo.</translation>
     </message>
     <message>
         <source>Pencil marks not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Note non aperte</translation>
     </message>
 </context>
 <context>
@@ -379,82 +379,82 @@
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nella riga %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nella colonna %1</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nella regione %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>A list&apos;s last two parts: &quot;column 3 and box 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>repeats the %1 in %2</source>
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ripete la cifra %1 %2</translation>
     </message>
     <message>
         <source>marks %1</source>
         <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>note %1</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gioco</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>&amp;Pencil Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità &amp;matita</translation>
     </message>
     <message>
         <source>&amp;Fill In Candidate Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci tutti i &amp;candidati</translation>
     </message>
     <message>
         <source>C&amp;lear All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ncella tutte le note</translation>
     </message>
     <message>
         <source>Remove Marks on &amp;Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi le note all&apos;&amp;inserimento</translation>
     </message>
     <message>
         <source>Highlight Row, Column and &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenzia riga, colonna e re&amp;gione</translation>
     </message>
     <message>
         <source>Highlight Same &amp;Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenzia cifre &amp;uguali</translation>
     </message>
     <message>
         <source>Show &amp;Clashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra c&amp;onflitti</translation>
     </message>
     <message>
         <source>Rec&amp;ords</source>
-        <translation type="unfinished"></translation>
+        <translation>Recor&amp;d</translation>
     </message>
     <message>
         <source>PENCIL</source>
-        <translation type="unfinished"></translation>
+        <translation>MATITA</translation>
     </message>
     <message>
         <source>Pencil mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità matita</translation>
     </message>
 </context>
 <context>
@@ -644,65 +644,67 @@
     <name>MarkPicker</name>
     <message>
         <source>Pencil marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>mark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nota %1</translation>
     </message>
 </context>
 <context>
     <name>RecordsWindow</name>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Tempo</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Indizi</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficoltà</translation>
     </message>
     <message>
         <source>Last games</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultime partite</translation>
     </message>
     <message>
         <source>No game finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai ancora completato nessuna partita.</translation>
     </message>
     <message>
         <source>Games finished: %1
 Best time: %2
 Best score: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite completate: %1
+Miglior tempo: %2
+Miglior punteggio: %3</translation>
     </message>
     <message>
         <source>Your records could not be read, so a new record has been started.<byte value="xd"/>The old file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere i tuoi record, quindi ne è stato iniziato un nuovo elenco.<byte value="xd"/>Il vecchio file è stato conservato come %1.</translation>
     </message>
     <message>
         <source>This game was not added to your records: %1.<byte value="xd"/>Make room in %2; the next finished game is recorded again.</source>
         <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questa partita non è stata aggiunta ai tuoi record: %1.<byte value="xd"/>Libera spazio in %2; la prossima partita completata verrà registrata di nuovo.</translation>
     </message>
     <message>
         <source>Records not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Record non salvati</translation>
     </message>
 </context>
 <context>
