@@ -1,6 +1,7 @@
-// How the game's windows behave on the desktop: message boxes wide enough for their
-// titles, disabled windows that look as they did, the progress window above its
-// owner and deaf to input, and a text cursor that rests when the player does.
+// How the game's windows behave on the desktop: message boxes as wide as their titles
+// and prompts need at every scale, and centred, disabled windows that look as they
+// did, the progress window above its owner and deaf to input, and a text cursor that
+// rests when the player does.
 #include "engine/cell.h"
 #include "engine/game_state.h"
 #include "platform/cursor_blink.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -35,8 +37,8 @@ private slots:
     void init();
     void cleanup();
 
-    void messageBoxShowsItsWholeTitle_data();
-    void messageBoxShowsItsWholeTitle();
+    void messageBoxFitsTitleAndPrompt_data();
+    void messageBoxFitsTitleAndPrompt();
     void disabledWindowLooksTheSame_data();
     void disabledWindowLooksTheSame();
     void windowsFitTheScreen_data();
@@ -60,7 +62,7 @@ void tst_Desktop::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void tst_Desktop::messageBoxShowsItsWholeTitle_data()
+void tst_Desktop::messageBoxFitsTitleAndPrompt_data()
 {
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<platform::Style>("style");
@@ -71,35 +73,95 @@ void tst_Desktop::messageBoxShowsItsWholeTitle_data()
     QTest::newRow("solution") << "Shall I solve it?" << platform::YesNo << "Puzzle solution";
     QTest::newRow("solved") << "Score: 80" << platform::YesNo << "The puzzle has been solved";
     QTest::newRow("short title") << "Are you sure?" << platform::YesNo << "Quit";
+    QTest::newRow("long prompt") << "The game in /home/player/Documents/a game with a rather long name.sku could not be opened."
+                                 << platform::OkCancel << "Game not opened";
 }
 
-// The real box, opened and answered with Escape; its width is measured while it is up.
-void tst_Desktop::messageBoxShowsItsWholeTitle()
+// Where each window was when its platform window was made, and when it was shown.
+class WindowPlaces : public QObject {
+public:
+    WindowPlaces() { qApp->installEventFilter(this); }
+    QHash<const QWindow *, QRect> made, shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (window && event->type() == QEvent::PlatformSurface
+            && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+            made[window] = window->geometry();
+        if (window && event->type() == QEvent::Show)
+            shown[window] = window->geometry();
+        return false;
+    }
+};
+
+// The real box, opened and answered with Escape; it is measured while it is up.
+// The window manager draws the title bar in the desktop's pixels, which the game's own
+// scale (here the device pixel ratio) leaves as they are: the box is wide enough for
+// the title there, and no wider than the prompt needs or than half as wide again as
+// the title needs. Run by CTest again at 125 % and 200 %. The box lies in the middle
+// of the screen (give or take a frame), and already lay there at its size when its
+// window was made, as some window managers place a window by that alone.
+void tst_Desktop::messageBoxFitsTitleAndPrompt()
 {
     QFETCH(QString, prompt);
     QFETCH(platform::Style, style);
     QFETCH(QString, title);
+    const bool yesNo = style == platform::YesNo;
+
+    // The same box without any allowance for its title: as wide as the prompt needs.
+    QMessageBox plain(QMessageBox::Information, title, prompt, QMessageBox::NoButton);
+    plain.setTextFormat(Qt::PlainText);
+    plain.addButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    plain.addButton(yesNo ? QMessageBox::No : QMessageBox::Cancel);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    const int promptWidth = plain.width();
+    plain.close();
+
     platform::Service<platform::MessageBox>::install(nullptr);
+    const WindowPlaces places;
     int width = 0;
+    qreal scale = 0;
     QString shownTitle;
+    QRect shownAt, madeAt, place, area;
     QTimer::singleShot(0, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         width = box->width();
+        scale = box->devicePixelRatio();
         shownTitle = box->windowTitle();
+        madeAt = places.made.value(box->windowHandle());
+        shownAt = places.shown.value(box->windowHandle());
+        place = box->geometry();
+        area = box->screen()->availableGeometry();
         QTest::keyClick(box, Qt::Key_Escape);
     });
     const platform::Answer answer = platform::ask(prompt, style, title);
-    QCOMPARE(answer, style == platform::YesNo ? platform::Answer::No : platform::Answer::Cancel);
+    QCOMPARE(answer, yesNo ? platform::Answer::No : platform::Answer::Cancel);
     QCOMPARE(shownTitle, title);
+    // To a pixel: the offscreen platform rounds a window's place at 125 %.
+    QCOMPARE(madeAt.size(), shownAt.size());
+    QVERIFY2((madeAt.topLeft() - shownAt.topLeft()).manhattanLength() <= 1,
+             qPrintable(QString("made at (%1, %2), shown at (%3, %4)")
+                            .arg(madeAt.x()).arg(madeAt.y()).arg(shownAt.x()).arg(shownAt.y())));
+    const QPoint off = place.center() - area.center();
+    QVERIFY2(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 24,
+             qPrintable(QString("%1 x %2 at (%3, %4)").arg(place.width()).arg(place.height()).arg(place.x()).arg(place.y())));
 
     // The title in the bold title font, beside a window icon and three title buttons
-    // each as wide as a title bar is high.
+    // each as wide as a title bar is high, in the desktop's pixels: at least as wide as
+    // the text is high, at most with some padding around it.
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
-    QVERIFY2(width >= metrics.horizontalAdvance(title) + 4 * metrics.height(),
-             qPrintable(QString("%1 px for \"%2\"").arg(width).arg(title)));
+    const int titleLeast = metrics.horizontalAdvance(title) + 4 * metrics.height();
+    const int titleMost = metrics.horizontalAdvance(title) + 4 * (metrics.height() + 10);
+    const QString measures = QString("%1 px at %2 x for \"%3\" (the prompt needs %4 px)")
+                                 .arg(width).arg(scale).arg(title).arg(promptWidth);
+    QVERIFY2(width * scale >= titleLeast, qPrintable(measures));
+    QVERIFY2(width <= promptWidth || width * scale <= 1.5 * titleMost, qPrintable(measures));
 }
 
 void tst_Desktop::disabledWindowLooksTheSame_data()

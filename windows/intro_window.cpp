@@ -14,9 +14,11 @@ using units::twipsRect;
 Form6 &form6() { return platform::window<Form6>(); }
 Form6 *existingForm6() { return platform::existingWindow<Form6>(); }
 
-// A frameless tool window: no window manager gives it a title bar (some frame a
-// splash screen all the same), and task bars leave it out.
-Form6::Form6() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+// A frameless dialog of the game as a whole, as the about box is a dialog: no window
+// manager gives it a title bar, task bars leave it out, and it opens where it is
+// placed. (Some window managers place a tool window themselves, weston's under
+// XWayland in the top left corner, and give a splash screen a title bar.)
+Form6::Form6() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
