@@ -43,12 +43,19 @@ Form6::Form6() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     MediaPlayer1->play(platform::dataFile("title.avi"));
 }
 
+// The labels lie right of the window's middle; their text is centred over the clip
+// (the window's middle) all the same, by a right margin, as far as the label lets
+// it: a text too wide for that starts at the label's left edge.
 QLabel *Form6::createLabel(const QString &text, QRect place)
 {
     auto *label = new QLabel(text, this);
     label->setGeometry(place);
     label->setFont(units::font("Arial", 12));
     label->setAlignment(Qt::AlignCenter);
+    const int textWidth = label->fontMetrics().horizontalAdvance(text);
+    const int centredRight = width() - place.left(); // the right edge that centres the text
+    const int right = qMin(place.left() + place.width(), qMax(centredRight, place.left() + textWidth));
+    label->setContentsMargins(0, 0, place.left() + place.width() - right, 0);
     return label;
 }
 
