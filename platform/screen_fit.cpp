@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QtMath>
 
 namespace platform {
 
@@ -51,12 +52,19 @@ protected:
 
 } // namespace
 
+int inGamePixels(int desktopPixels)
+{
+    bool set = false;
+    const qreal gameScale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    return set && gameScale > 0 ? qCeil(desktopPixels / gameScale) : desktopPixels;
+}
+
 QMargins expectedFrame(const QWidget &window)
 {
     if (window.windowFlags() & Qt::FramelessWindowHint)
         return {};
-    const int border = 4;
-    const int titleBar = QFontMetrics(titleBarFont()).height() + 16;
+    const int border = inGamePixels(4);
+    const int titleBar = inGamePixels(QFontMetrics(titleBarFont()).height() + 16);
     return {border, titleBar + border, border, border};
 }
 

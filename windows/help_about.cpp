@@ -36,13 +36,17 @@ frmAbout::frmAbout()
         return l;
     };
     Label1_0 = label(tr("Sudoku Tessaro Version 1.0"), font, 240, 2520, 2535, 375);
+    // The label's top lies within the logo's place: its text starts below the logo.
+    Label1_0->setContentsMargins(0, picIcon->geometry().bottom() + 1 - Label1_0->y(), 0, 0);
     Label1_7 = label(tr("Email:"), font, 3240, 2760, 855, 255);
 
     // The addresses are build settings. An address longer than its place widens its
-    // label; one that would then pass the right edge moves left, its caption with it.
+    // label; one that would then pass the OK button's right edge (the box's right
+    // margin) moves left, its caption with it.
     QFont underlined = font;
     underlined.setUnderline(true);
-    const int rightEdge = width() - units::twips(120);
+    const QRect okPlace = twipsRect(5160, 3480, 780, 345);
+    const int rightEdge = okPlace.left() + okPlace.width();
     const auto link = [&](const QString &address, int left, int top, int width, int height, QWidget *caption) {
         ClickLabel *l = label(address, underlined, left, top, width, height);
         l->setWordWrap(false);
@@ -64,7 +68,7 @@ frmAbout::frmAbout()
 
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setFont(units::font("MS Sans Serif", 8.25));
-    cmdOK->setGeometry(twipsRect(5160, 3480, 780, 345));
+    cmdOK->setGeometry(okPlace);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 

@@ -14,9 +14,11 @@ using units::twipsRect;
 Form6 &form6() { return platform::window<Form6>(); }
 Form6 *existingForm6() { return platform::existingWindow<Form6>(); }
 
-// A frameless tool window: no window manager gives it a title bar (some frame a
-// splash screen all the same), and task bars leave it out.
-Form6::Form6() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+// A frameless dialog of the game as a whole, as the about box is a dialog: no window
+// manager gives it a title bar, task bars leave it out, and it opens where it is
+// placed. (Some window managers place a tool window themselves, weston's under
+// XWayland in the top left corner, and give a splash screen a title bar.)
+Form6::Form6() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
@@ -41,12 +43,19 @@ Form6::Form6() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     MediaPlayer1->play(platform::dataFile("title.avi"));
 }
 
+// The labels lie right of the window's middle; their text is centred over the clip
+// (the window's middle) all the same, by a right margin, as far as the label lets
+// it: a text too wide for that starts at the label's left edge.
 QLabel *Form6::createLabel(const QString &text, QRect place)
 {
     auto *label = new QLabel(text, this);
     label->setGeometry(place);
     label->setFont(units::font("Arial", 12));
     label->setAlignment(Qt::AlignCenter);
+    const int textWidth = label->fontMetrics().horizontalAdvance(text);
+    const int centredRight = width() - place.left(); // the right edge that centres the text
+    const int right = qMin(place.left() + place.width(), qMax(centredRight, place.left() + textWidth));
+    label->setContentsMargins(0, 0, place.left() + place.width() - right, 0);
     return label;
 }
 

@@ -1,7 +1,8 @@
 // The game in a Wayland session: a weston compositor of the test's own (headless, with
 // XWayland, its own runtime folder and socket). The game runs through XWayland, so the
 // compositor's screenshots show the intro's clip playing in the middle of the screen
-// and then the start window, centred, exactly as the game draws it.
+// and then the start window, centred, exactly as the game draws it; the compositor's
+// own account of its windows shows the intro and a message box in the middle too.
 #include "assets/artwork.h"
 #include "driver.h"
 #include <QDir>
@@ -18,10 +19,15 @@ class tst_E2eWayland : public QObject {
 private slots:
     void initTestCase();
     void introAndStartWindowUnderWeston();
+    void windowCentredUnderWeston_data();
+    void windowCentredUnderWeston();
+    void cleanup();
     void cleanupTestCase();
 
 private:
+    void startGame(const QStringList &arguments);
     QImage westonScreenshot();
+    std::optional<QRect> shownWindow(const QString &title, QSize size);
     QString xwaylandDisplay();
 
     QTemporaryDir runtime;
@@ -48,16 +54,37 @@ void tst_E2eWayland::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(!xwaylandDisplay().isEmpty(), 20000);
 }
 
+static void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
+    process.waitForFinished(5000);
+}
+
+void tst_E2eWayland::cleanup() { stop(game); }
+
 void tst_E2eWayland::cleanupTestCase()
 {
-    for (QProcess *p : {&game, &weston}) {
-        if (p->state() == QProcess::NotRunning)
-            continue;
-        p->terminate();
-        if (!p->waitForFinished(5000))
-            p->kill();
-        p->waitForFinished(5000);
-    }
+    stop(game);
+    stop(weston);
+}
+
+// The game as a Wayland session starts it: both displays at hand, no platform chosen.
+void tst_E2eWayland::startGame(const QStringList &arguments)
+{
+    QProcessEnvironment env = session;
+    env.remove("QT_QPA_PLATFORM"); // the game chooses for itself
+    env.insert("WAYLAND_DISPLAY", Socket);
+    env.insert("DISPLAY", xwaylandDisplay());
+    env.insert("XDG_SESSION_TYPE", "wayland");
+    env.insert("HOME", runtime.path());
+    game.setProcessEnvironment(env);
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(TESSARO_BINARY, arguments);
+    QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
 }
 
 // The X display weston's XWayland listens on, from weston's log.
@@ -87,6 +114,29 @@ QImage tst_E2eWayland::westonScreenshot()
     return shots.isEmpty() ? QImage() : QImage(folder.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
 }
 
+// Where the compositor shows a window, from its scene graph (enabled by --debug): the
+// first with `title` in its description, or of `size` when no title is given. Its
+// place is its opaque area, the client area within a thin border.
+std::optional<QRect> tst_E2eWayland::shownWindow(const QString &title, QSize size)
+{
+    QProcess debug;
+    QProcessEnvironment env = session;
+    env.insert("WAYLAND_DISPLAY", Socket);
+    debug.setProcessEnvironment(env);
+    debug.start("weston-debug", {"scene-graph"});
+    debug.waitForFinished(10000);
+    static const QRegularExpression view(R"(View \d+ \(([^\n]*)\):\n\s*position: [^\n]*\n)"
+                                         R"(\s*\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\])");
+    for (const QRegularExpressionMatch &match : view.globalMatch(QString::fromLocal8Bit(debug.readAllStandardOutput()))) {
+        const QRect place(QPoint(match.captured(2).toInt(), match.captured(3).toInt()),
+                          QPoint(match.captured(4).toInt() - 1, match.captured(5).toInt() - 1));
+        const bool bySize = qAbs(place.width() - size.width()) <= 2 && qAbs(place.height() - size.height()) <= 2;
+        if (title.isEmpty() ? bySize : match.captured(1).contains("'" + title + "'"))
+            return place;
+    }
+    return std::nullopt;
+}
+
 // Pixels of `image` inside `area` brighter than black.
 static double litShare(const QImage &image, QRect area)
 {
@@ -114,16 +164,9 @@ static double differingShare(const QImage &image, QPoint at, const QImage &expec
 void tst_E2eWayland::introAndStartWindowUnderWeston()
 {
     const QString display = xwaylandDisplay();
-    QProcessEnvironment env = session;
-    env.remove("QT_QPA_PLATFORM"); // the game chooses for itself
-    env.insert("WAYLAND_DISPLAY", Socket);
-    env.insert("DISPLAY", display);
-    env.insert("XDG_SESSION_TYPE", "wayland");
-    env.insert("HOME", runtime.path());
-    game.setProcessEnvironment(env);
-    game.setProcessChannelMode(QProcess::ForwardedChannels);
-    game.start(TESSARO_BINARY, {});
-    QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
+    startGame({});
+    if (QTest::currentTestFailed())
+        return;
 
     // The intro window in the middle of the screen, without a title bar: its black
     // top edge, and its clip playing in the video area.
@@ -157,6 +200,40 @@ void tst_E2eWayland::introAndStartWindowUnderWeston()
         return best;
     };
     QTRY_VERIFY_WITH_TIMEOUT(bestMatch() < 0.02, 20000);
+}
+
+void tst_E2eWayland::windowCentredUnderWeston_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("intro") << QStringList() << QString() << QSize(twips(4755), twips(4965));
+    QTest::newRow("message box") << QStringList{runtime.filePath("damaged.sku")} << "Game not opened" << QSize();
+}
+
+// XWayland's window manager is weston's, which places a window where it was made and
+// takes no move from its program: the intro, a frameless window of its own, and the
+// box that says a game on the command line could not be opened (shown over the start
+// window after the clip) lie in the middle of the screen all the same, the box's title
+// bar above it allowed for.
+void tst_E2eWayland::windowCentredUnderWeston()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    QFile damaged(runtime.filePath("damaged.sku"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a game\r\n");
+    damaged.close();
+    startGame(arguments);
+    if (QTest::currentTestFailed())
+        return;
+
+    std::optional<QRect> place;
+    QTRY_VERIFY_WITH_TIMEOUT((place = shownWindow(title, size)).has_value(), 60000);
+    const QPoint off = place->center() - QRect(QPoint(0, 0), Output).center();
+    QVERIFY2(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 24,
+             qPrintable(QString("%1 x %2 at (%3, %4)").arg(place->width()).arg(place->height()).arg(place->x()).arg(place->y())));
 }
 
 QTEST_MAIN(tst_E2eWayland)
