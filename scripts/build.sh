@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the Release tree in build/.
+# Configures (once) and builds a tree: the Release tree in build/, or with --sanitize the
+# unit and widget tests under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="${TESSARO_BUILD_DIR:-$root/build}"
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+if [ "${1:-}" = --sanitize ]; then
+  build="${TESSARO_SANITIZE_BUILD_DIR:-$root/build-asan}"
+  options=(-DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON -DTESSARO_E2E=OFF -DTESSARO_BENCHMARKS=OFF)
+else
+  build="${TESSARO_BUILD_DIR:-$root/build}"
+  options=(-DCMAKE_BUILD_TYPE=Release)
+fi
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" "${options[@]}"
 cmake --build "$build" -j"$(nproc)"

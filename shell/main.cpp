@@ -5,8 +5,10 @@
 #include "windows/start_window.h"
 #include <QApplication>
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A Wayland session with XWayland at hand runs the game as an X11 client, unless the
@@ -29,6 +31,9 @@ public:
     CommandLine()
     {
         parser.setApplicationDescription(tr("Sudoku Tessaro, a Sudoku game for one player."));
+        // An option is a word after one dash, as Qt's own are: "-reverse" is one option,
+        // not seven letters.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         // Only the options the game answers are listed: Qt's own help option would also
         // offer --help-all, which this parser does not answer.
         parser.addOption({{"h", "help"}, tr("Displays this help.")});
@@ -41,44 +46,48 @@ public:
     QCommandLineParser parser;
 };
 
+enum class Answer { Help, UsageError };
+
+// Says the help text, or what is wrong with `arguments`, in the player's language, with
+// a core application only for that; returns the exit status.
+int answer(const QStringList &arguments, Answer what)
+{
+    // Named as the usage line names the game, whatever path started it.
+    char name[] = "sudoku-tessaro";
+    char *coreArguments[] = {name, nullptr};
+    int coreCount = 1;
+    QCoreApplication core(coreCount, coreArguments);
+    platform::loadTranslations();
+    CommandLine commandLine;
+    const bool parsed = commandLine.parser.parse(arguments);
+    if (what == Answer::Help) {
+        std::fputs(qPrintable(commandLine.helpText()), stdout);
+        return 0;
+    }
+    const QString error = parsed ? CommandLine::tr("only one game file can be opened.") : commandLine.parser.errorText();
+    std::fprintf(stderr, "sudoku-tessaro: %s\n%s", qPrintable(error), qPrintable(commandLine.helpText()));
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // --help and --version answer without a display, so they are read before the
-    // application object exists; the help text and usage errors are said in the
-    // player's language, with a core application only for that.
+    // application object exists. Qt's own options (-reverse, -style fusion, -platform xcb
+    // and the like) are still among the arguments then: the rest is judged once the
+    // application object has taken them out.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     auto commandLine = std::make_unique<CommandLine>();
-    const bool parsed = commandLine->parser.parse(arguments);
-    const bool wantsHelp = parsed && commandLine->isSet("help");
-    if (parsed && !wantsHelp && commandLine->isSet("version")) {
+    commandLine->parser.parse(arguments);
+    if (commandLine->isSet("help"))
+        return answer(arguments, Answer::Help);
+    if (commandLine->isSet("version")) {
         std::printf("Sudoku Tessaro %s\n", TESSARO_VERSION);
         return 0;
     }
-    const bool tooMany = parsed && commandLine->parser.positionalArguments().size() > 1;
-    if (!parsed || wantsHelp || tooMany) {
-        // Named as the usage line names the game, whatever path started it.
-        char name[] = "sudoku-tessaro";
-        char *coreArguments[] = {name, nullptr};
-        int coreCount = 1;
-        QCoreApplication core(coreCount, coreArguments);
-        platform::loadTranslations();
-        commandLine = std::make_unique<CommandLine>();
-        commandLine->parser.parse(arguments);
-        if (wantsHelp) {
-            std::fputs(qPrintable(commandLine->helpText()), stdout);
-            return 0;
-        }
-        const QString error = parsed ? CommandLine::tr("only one game file can be opened.")
-                                     : commandLine->parser.errorText();
-        std::fprintf(stderr, "sudoku-tessaro: %s\n%s", qPrintable(error), qPrintable(commandLine->helpText()));
-        return 2;
-    }
-    const QStringList games = commandLine->parser.positionalArguments();
-    commandLine.reset();
 
     Q_INIT_RESOURCE(assets);
     // The game draws with QPainter only: OpenGL on X11 would only cost start-up time
@@ -88,13 +97,19 @@ int main(int argc, char *argv[])
     std::vector<char *> qtArguments(argv, argv + argc);
     char platformOption[] = "-platform";
     char x11[] = "xcb";
-    if (preferX11()) {
-        qtArguments.push_back(platformOption);
-        qtArguments.push_back(x11);
-    }
+    // First, so that a platform the player names on the command line wins.
+    if (preferX11())
+        qtArguments.insert(qtArguments.begin() + std::min(argc, 1), {platformOption, x11});
     int qtArgc = int(qtArguments.size());
     qtArguments.push_back(nullptr);
-    QApplication app(qtArgc, qtArguments.data());
+    std::optional<QApplication> app(std::in_place, qtArgc, qtArguments.data());
+    arguments = QApplication::arguments();
+    if (!commandLine->parser.parse(arguments) || commandLine->parser.positionalArguments().size() > 1) {
+        app.reset();
+        return answer(arguments, Answer::UsageError);
+    }
+    const QStringList games = commandLine->parser.positionalArguments();
+    commandLine.reset();
     QApplication::setApplicationName("Sudoku Tessaro");
     QApplication::setApplicationVersion(TESSARO_VERSION);
     QApplication::setDesktopFileName("sudoku-tessaro");
@@ -105,5 +120,5 @@ int main(int argc, char *argv[])
     platform::CursorBlink::install();
     shell::wire_windows();
     form1().startUp(games.value(0));
-    return app.exec();
+    return app->exec();
 }

@@ -132,8 +132,9 @@ void tst_SaveCrash::killedWhileSaving()
         folders.start(child, {QString::number(last + 1)});
         QVERIFY(child.waitForStarted());
         QVERIFY2(child.waitForReadyRead(), child.readAllStandardError().constData());
-        // The moment of the kill is what is random here: no condition is waited for.
-        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(0, 10000)));
+        // The moment of the kill is what is random here, over the time of a few saves (each
+        // waits for the disk): no condition is waited for.
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(0, 50000)));
         QCOMPARE(::kill(pid_t(child.processId()), SIGKILL), 0);
         QVERIFY(child.waitForFinished());
         QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError().constData());

@@ -132,8 +132,8 @@ void tst_Startup::introHandOver()
     QCOMPARE(start->isVisible(), handsOver);
     QCOMPARE(start->isEnabled(), handsOver);
     QCOMPARE(openWindows().contains("Form6"), !handsOver);
-    if (clip)
-        QCOMPARE(clip->stopped, handsOver);
+    if (player)
+        QCOMPARE(*players->stops, handsOver ? 1 : 0);
 }
 
 // A click or one of the skip keys on the intro hands over at once, as the clip's end
@@ -172,7 +172,7 @@ void tst_Startup::introSkippedByThePlayer()
     Form1 *start = existingForm1();
     QCOMPARE(start->isVisible(), skips);
     QCOMPARE(start->isEnabled(), skips);
-    QCOMPARE(clip->stopped, skips);
+    QCOMPARE(*players->stops, skips ? 1 : 0);
     QCOMPARE(openWindows().contains("Form6"), !skips);
 }
 

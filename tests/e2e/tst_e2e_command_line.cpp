@@ -1,5 +1,7 @@
-// The game's command line, answered before any window: run without a display, so a
-// run that went on to open a window would fail instead of answering.
+// The game's command line. --help and --version are answered without a display, so a
+// run that went on to open a window would fail instead of answering. Qt's own options
+// are taken by Qt, and the game starts with them.
+#include "driver.h"
 #include <QProcess>
 #include <QtTest>
 
@@ -10,6 +12,12 @@ private slots:
     void answers_data();
     void answers();
     void helpListsOnlyWorkingOptions();
+    void startsWithQtOptions_data();
+    void startsWithQtOptions();
+    void cleanup();
+
+private:
+    QProcess game;
 };
 
 struct Run {
@@ -18,13 +26,16 @@ struct Run {
     QString err;
 };
 
-static Run runGame(const QStringList &arguments)
+// Runs the game to its end on `platform`: "xcb" with no display to connect to, where
+// only an answer given before the application object exists can come out, or
+// "offscreen", where the usage errors come once Qt has taken its own options out.
+static Run runGame(const QStringList &arguments, const QString &platform = "xcb")
 {
     QProcess game;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
-    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QT_QPA_PLATFORM", platform);
     game.setProcessEnvironment(env);
     game.start(TESSARO_BINARY, arguments);
     game.waitForFinished(30000);
@@ -32,28 +43,46 @@ static Run runGame(const QStringList &arguments)
             QString::fromLocal8Bit(game.readAllStandardError())};
 }
 
+void tst_E2eCommandLine::cleanup()
+{
+    if (game.state() != QProcess::NotRunning) {
+        game.kill();
+        game.waitForFinished(5000);
+    }
+}
+
 void tst_E2eCommandLine::answers_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("stdoutHas");
     QTest::addColumn<QString>("stderrHas");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: sudoku-tessaro" << "";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: sudoku-tessaro" << "";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Sudoku Tessaro " << "";
-    QTest::newRow("--help-all") << QStringList{"--help-all"} << 2 << "" << "Unknown option 'help-all'";
-    QTest::newRow("two games") << QStringList{"a.sku", "b.sku"} << 2 << "" << "only one game file";
-    QTest::newRow("three games") << QStringList{"a.sku", "b.sku", "c.sku"} << 2 << "" << "only one game file";
-    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << 2 << "" << "Unknown option";
+    QTest::newRow("--help") << QStringList{"--help"} << "xcb" << 0 << "Usage: sudoku-tessaro" << "";
+    QTest::newRow("-h") << QStringList{"-h"} << "xcb" << 0 << "Usage: sudoku-tessaro" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << "xcb" << 0 << "Sudoku Tessaro " << "";
+    QTest::newRow("--help after Qt options")
+        << QStringList{"-reverse", "-style", "fusion", "--help"} << "xcb" << 0 << "Usage: sudoku-tessaro" << "";
+    QTest::newRow("--version after Qt options")
+        << QStringList{"-style=fusion", "-platform", "xcb", "-v"} << "xcb" << 0 << "Sudoku Tessaro " << "";
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << "offscreen" << 2 << "" << "Unknown option 'help-all'";
+    QTest::newRow("two games") << QStringList{"a.sku", "b.sku"} << "offscreen" << 2 << "" << "only one game file";
+    QTest::newRow("three games") << QStringList{"a.sku", "b.sku", "c.sku"} << "offscreen" << 2 << "" << "only one game file";
+    QTest::newRow("two games among Qt options")
+        << QStringList{"-style", "fusion", "a.sku", "-reverse", "b.sku"} << "offscreen" << 2 << "" << "only one game file";
+    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << "offscreen" << 2 << "" << "Unknown option 'fullscreen'";
+    QTest::newRow("unknown option among Qt options")
+        << QStringList{"-reverse", "-fullscreen", "-style=fusion"} << "offscreen" << 2 << "" << "Unknown option 'fullscreen'";
 }
 
 void tst_E2eCommandLine::answers()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
     QFETCH(int, exitCode);
     QFETCH(QString, stdoutHas);
     QFETCH(QString, stderrHas);
-    const Run run = runGame(arguments);
+    const Run run = runGame(arguments, platform);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.out.contains(stdoutHas), qPrintable(run.out));
     QVERIFY2(run.err.contains(stderrHas), qPrintable(run.err));
@@ -77,6 +106,47 @@ void tst_E2eCommandLine::helpListsOnlyWorkingOptions()
     // Each listed option is answered, without a display.
     for (const char *option : {"-h", "--help", "-v", "--version"})
         QCOMPARE(runGame({option}).exitCode, 0);
+}
+
+// Options of QApplication and of its X11 platform, with one and with two dashes, with
+// their values after "=" or as the next argument, before and after a game file. Where
+// the environment names another platform or no display, the window shows only if Qt
+// took the option.
+void tst_E2eCommandLine::startsWithQtOptions_data()
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environmentPlatform");
+    QTest::addColumn<QString>("environmentDisplay");
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << "xcb" << display;
+    QTest::newRow("--reverse") << QStringList{"--reverse"} << "xcb" << display;
+    QTest::newRow("-style=fusion") << QStringList{"-style=fusion"} << "xcb" << display;
+    QTest::newRow("-style fusion and a game") << QStringList{"-style", "fusion", "missing.sku"} << "xcb" << display;
+    QTest::newRow("a game and --style fusion") << QStringList{"missing.sku", "--style", "fusion"} << "xcb" << display;
+    QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb"} << "offscreen" << display;
+    QTest::newRow("-display") << QStringList{"-display", display} << "xcb" << "";
+    QTest::newRow("several") << QStringList{"-reverse", "-name", "tessaro", "-nograb", "-widgetcount"}
+                             << "xcb" << display;
+}
+
+void tst_E2eCommandLine::startsWithQtOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environmentPlatform);
+    QFETCH(QString, environmentDisplay);
+    QVERIFY2(!qEnvironmentVariable("DISPLAY").isEmpty(), "runs on the test's X display");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", environmentPlatform);
+    if (environmentDisplay.isEmpty())
+        env.remove("DISPLAY");
+    else
+        env.insert("DISPLAY", environmentDisplay);
+    game.setProcessEnvironment(env);
+    game.start(TESSARO_BINARY, arguments);
+    QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::anyGameWindowShown() || game.state() == QProcess::NotRunning, 30000);
+    QVERIFY2(game.state() == QProcess::Running, qPrintable(QString::fromLocal8Bit(game.readAllStandardError())));
 }
 
 QTEST_GUILESS_MAIN(tst_E2eCommandLine)

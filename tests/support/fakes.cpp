@@ -49,13 +49,17 @@ void Random::reseed(double reading)
     readings.append(reading);
 }
 
-VideoPlayer::VideoPlayer(QWidget *parent) : widget(new QWidget(parent)) { setParent(parent); }
+VideoPlayer::VideoPlayer(QWidget *parent, std::shared_ptr<int> stops)
+    : widget(new QWidget(parent)), stops(std::move(stops))
+{
+    setParent(parent);
+}
 
 VideoPlayers &VideoPlayers::install() { return installDouble<VideoPlayers, platform::VideoPlayers>(); }
 
 platform::VideoPlayer *VideoPlayers::create(QWidget *parent)
 {
-    last = available ? new VideoPlayer(parent) : nullptr;
+    last = available ? new VideoPlayer(parent, stops) : nullptr;
     return last;
 }
 

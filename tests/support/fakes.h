@@ -4,9 +4,11 @@
 #include "platform/random.h"
 #include "platform/video_player.h"
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <random>
 
 // Doubles of the platform services. Each install() puts the double in place of the
@@ -73,21 +75,22 @@ public:
 };
 
 // A video player that does nothing by itself; tests set its position and status and
-// raise its notifications.
+// raise its notifications. Its stops are counted in `stops`, shared with the VideoPlayers
+// that made it, so that they can still be read once its window has deleted it.
 class VideoPlayer : public platform::VideoPlayer {
 public:
-    explicit VideoPlayer(QWidget *parent);
+    VideoPlayer(QWidget *parent, std::shared_ptr<int> stops);
     QWidget *videoWidget() override { return widget; }
     void play(const QString &file) override { playing = file; }
     double position() const override { return pos; }
     int status() const override { return stat; }
-    void stop() override { stopped = true; }
+    void stop() override { ++*stops; }
 
     QWidget *widget;
     QString playing;
     double pos = 0;
     int stat = 0;
-    bool stopped = false;
+    std::shared_ptr<int> stops;
 };
 
 class VideoPlayers : public platform::VideoPlayers {
@@ -96,7 +99,8 @@ public:
     platform::VideoPlayer *create(QWidget *parent) override;
 
     bool available = true;
-    VideoPlayer *last = nullptr;
+    QPointer<VideoPlayer> last; // null once its window has deleted it
+    std::shared_ptr<int> stops = std::make_shared<int>(0); // of every player made here
 };
 
 // All of the above, and the file dialogs, printer and links of fake_*.h, at once, as a
