@@ -55,6 +55,7 @@ frmAbout::frmAbout()
                 caption->move(caption->x() - excess, caption->y());
         }
         l->setCursor(Qt::PointingHandCursor);
+        l->setRole(QAccessible::Link);
         return l;
     };
     Email1 = link(QStringLiteral(TESSARO_SUPPORT_EMAIL), 3840, 2760, 3135, 255, Label1_7);
@@ -66,6 +67,7 @@ frmAbout::frmAbout()
     cmdOK->setFont(units::font("MS Sans Serif", 8.25));
     cmdOK->setGeometry(twipsRect(5160, 3480, 780, 345));
     cmdOK->setDefault(true);
+    cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
     platform::centre_on_screen(*this);
