@@ -7,6 +7,7 @@
 #include "support/fake_links.h"
 #include "support/fakes.h"
 #include "support/grids.h"
+#include "support/help_windows.h"
 #include "windows/accessibility.h"
 #include "windows/board_window.h"
 #include "windows/help_about.h"
@@ -36,18 +37,11 @@ QWidget *openWindow(const QString &name)
         PrintWorksheet_Click(form2());
         return existingGet_info();
     }
-    if (name == "rules") return &show_help<help_Rules>();
-    if (name == "page1") return &show_help<Main>();
-    if (name == "page2") return &show_help<help_tutorial2>();
-    if (name == "page3") return &show_help<help_rules3>();
-    if (name == "page4") return &show_help<help_rules4>();
-    if (name == "history") return &show_help<History>();
-    if (name == "about") return &show_help<frmAbout>();
     if (name == "records") {
         form2().recordsWindow().show(records::Records{});
         return &form2().recordsWindow();
     }
-    qFatal("no window %s", qPrintable(name));
+    return showHelpWindow(name);
 }
 
 QWidget *activated(QWidget *window)
