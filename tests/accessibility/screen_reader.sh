@@ -10,6 +10,10 @@ game=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The names read are the game's English ones.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 # A saved game with known givens, so the expected cell names are known.
 /usr/bin/python3 "$here/read_board.py" write "$work/known.sku"
 
