@@ -3,6 +3,7 @@
 #include "engine/game_state.h"
 #include "engine/make_puzzle.h"
 #include "platform/clock.h"
+#include "platform/input_drop.h"
 #include "windows/board_window.h"
 #include "windows/progress_window.h"
 #include "windows/start_window.h"
@@ -51,6 +52,7 @@ void Make_puzzle()
 // itself, as its NEW PUZZLE does, so its givens belong to the new solution.
 void Start_Click(Form1 &start)
 {
+    const platform::InputDrop drop;
     start.setEnabled(false);
     game::hint_count = 0;
     if (Form2 *board = existingForm2())
@@ -59,8 +61,11 @@ void Start_Click(Form1 &start)
         Make_puzzle();
 }
 
+// Keys and clicks that come while the puzzle is made and laid out are dropped: they
+// were meant for the board that is going away.
 void newpuzzle_but_Click(Form2 &board)
 {
+    const platform::InputDrop drop;
     board.pause_clock();
     game::hint_count = 0;
     game::moves.clear();

@@ -9,6 +9,7 @@
 #include "commands/print.h"
 #include "commands/records.h"
 #include "platform/lazy_window.h"
+#include "windows/accessibility.h"
 #include "windows/board_window.h"
 #include "windows/picture_button.h"
 #include "windows/print_options.h"
@@ -94,6 +95,7 @@ void wire_print_options(Get_info &options)
 
 void wire_windows()
 {
+    accessibility::install();
     platform::onCreation<Form1>(&wire_start);
     platform::onCreation<Form2>(&wire_board);
     platform::onCreation<Get_info>(&wire_print_options);

@@ -86,7 +86,7 @@ private slots:
     void arrowKeys_data();
     void arrowKeys();
     void screenReaderNames();
-    void keyboardReachesTheButtons();
+    void buttonsTakeNoFocus();
     void buttonsRunTheirCommandOnce_data();
     void buttonsRunTheirCommandOnce();
 
@@ -196,6 +196,11 @@ void tst_Board::entryRules_data()
     QTest::newRow("selected 7 replaced by a") << Steps{"7", "SelectAll", "a"} << "";
     QTest::newRow("emptied, then 2") << Steps{"9", "Backspace", "2"} << "2";
     QTest::newRow("letter then digit") << Steps{"x", "5"} << "5";
+    QTest::newRow("keypad 7 into an empty cell") << Steps{"KP7"} << "7";
+    QTest::newRow("keypad 3 into an unselected 7") << Steps{"7", "KP3"} << "7";
+    QTest::newRow("keypad 3 into a keypad 7") << Steps{"KP7", "KP3"} << "7";
+    QTest::newRow("keypad 0 into an empty cell") << Steps{"KP0"} << "";
+    QTest::newRow("selected 7 replaced by keypad 3") << Steps{"7", "SelectAll", "KP3"} << "3";
 }
 
 void tst_Board::entryRules()
@@ -213,6 +218,8 @@ void tst_Board::entryRules()
                 QTest::keyClick(c, Qt::Key_Home);
             else if (step == "Backspace")
                 QTest::keyClick(c, Qt::Key_Backspace);
+            else if (step.startsWith("KP"))
+                QTest::keyClick(c, Qt::Key(Qt::Key_0 + step.back().digitValue()), Qt::KeypadModifier);
             else
                 QTest::keyClicks(c, step);
         }
@@ -334,6 +341,13 @@ void tst_Board::tabVisitsOpenCellsInReadingOrder()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), board.Number[open.at(open.size() - 2)]);
+
+    // Round from the last open cell to the first and back: never to a button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), board.Number[open.first()]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), board.Number[open.last()]);
 }
 
 void tst_Board::arrowKeys_data()
@@ -346,11 +360,13 @@ void tst_Board::arrowKeys_data()
     QTest::newRow("right over a given") << at(1, 4) << int(Qt::Key_Right) << at(1, 6);
     QTest::newRow("down over a given") << at(1, 2) << int(Qt::Key_Down) << at(3, 2);
     QTest::newRow("up over two givens") << at(6, 4) << int(Qt::Key_Up) << at(3, 4);
-    QTest::newRow("left over four givens") << at(5, 6) << int(Qt::Key_Left) << at(5, 6);
-    QTest::newRow("up at the top edge") << at(1, 2) << int(Qt::Key_Up) << at(1, 2);
-    QTest::newRow("right to a given at the edge") << at(1, 8) << int(Qt::Key_Right) << at(1, 8);
-    QTest::newRow("down at the bottom edge") << at(9, 2) << int(Qt::Key_Down) << at(9, 2);
+    QTest::newRow("left round to itself, the row's only open cell") << at(5, 6) << int(Qt::Key_Left) << at(5, 6);
+    QTest::newRow("up from the top row round to the bottom") << at(1, 2) << int(Qt::Key_Up) << at(9, 2);
+    QTest::newRow("right past the edge and a given, round the row") << at(1, 8) << int(Qt::Key_Right)
+                                                                     << at(1, 2);
+    QTest::newRow("down from the bottom row round to the top") << at(9, 2) << int(Qt::Key_Down) << at(1, 2);
     QTest::newRow("left to the first column") << at(2, 3) << int(Qt::Key_Left) << at(2, 1);
+    QTest::newRow("left from the first column round to the last") << at(2, 1) << int(Qt::Key_Left) << at(2, 9);
 }
 
 void tst_Board::arrowKeys()
@@ -382,20 +398,39 @@ void tst_Board::screenReaderNames()
     QCOMPARE(board.newpuzzle_but->accessibleName(), QString("NEW PUZZLE"));
 }
 
-// The whole board can be played without a mouse: Tab leads on from the last open cell
-// to the picture buttons, and Space presses the one that has the focus.
-void tst_Board::keyboardReachesTheButtons()
+// A click on a button leaves the focus in its cell, so a stray Space there only empties
+// the cell; F6 takes the focus to the buttons, where Tab and the arrows go round the
+// ones shown, and back to the cell.
+void tst_Board::buttonsTakeNoFocus()
 {
     auto &boxes = fakes::MessageBoxes::install();
     Form2 &board = openBoard();
-    board.Number[openCells().last()]->setFocus();
-    for (PictureButton *expected : {board.Done_but, board.hint_but, board.check_but}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    BoardCell *typedInto = board.Number[cell::index(1, 2)];
+    typedInto->setFocus();
+    QTest::keyClicks(typedInto, "4");
+    QTest::mouseClick(board.check_but, Qt::LeftButton);
+    const auto asked = boxes.asked.size();
+    QVERIFY(asked > 0);
+    QCOMPARE(QApplication::focusWidget(), typedInto);
+    QTest::keyClick(typedInto, Qt::Key_Space);
+    QCOMPARE(boxes.asked.size(), asked);
+    QCOMPARE(typedInto->text(), QString());
+
+    board.solve_but->hide(); // as HINT leaves the board when it fills the last cell
+    QTest::keySequence(&board, QKeySequence("F5"));
+    QCOMPARE(boxes.asked.size(), asked); // a hidden button's key does nothing
+    QTest::keyClick(typedInto, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), board.Done_but);
+    const QList<std::pair<int, PictureButton *>> steps = {
+        {Qt::Key_Down, board.hint_but}, {Qt::Key_Tab, board.check_but}, {Qt::Key_Right, board.newpuzzle_but},
+        {Qt::Key_Down, board.quit_but}, {Qt::Key_Tab, board.Done_but},  {Qt::Key_Up, board.quit_but},
+        {Qt::Key_Backtab, board.newpuzzle_but}, {Qt::Key_Left, board.check_but}};
+    for (const auto &[key, expected] : steps) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(QApplication::focusWidget(), expected);
     }
-    QTest::keyClick(board.check_but, Qt::Key_Space);
-    QVERIFY(!boxes.asked.isEmpty());
-    QCOMPARE(boxes.asked.first().title, QString("The puzzle is incomplete"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), typedInto);
 }
 
 // Counts the times a window is shown.
@@ -434,18 +469,22 @@ int tst_Board::commandRuns(const QString &word) const
 void tst_Board::buttonsRunTheirCommandOnce_data()
 {
     QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("how");
-    for (const char *word : {"DONE", "HINT", "CHECK", "SOLVE", "NEW PUZZLE", "QUIT"})
-        for (const char *how : {"click", "double-click", "Space", "Return", "screen reader's Press"})
-            QTest::addRow("%s, %s", word, how) << QString(word) << QString(how);
+    const QList<std::pair<const char *, const char *>> buttons = {
+        {"DONE", "F2"}, {"HINT", "F3"}, {"CHECK", "F4"}, {"SOLVE", "F5"}, {"NEW PUZZLE", "F7"}, {"QUIT", "F8"}};
+    for (const auto &[word, key] : buttons)
+        for (const char *how : {"click", "double-click", "Space", "Return", "screen reader's Press", "its key"})
+            QTest::addRow("%s, %s", word, how) << QString(word) << QString(key) << QString(how);
 }
 
-// Every board button is a push button to a screen reader, and whichever way it is
-// pressed its command runs once: a double-click is one click and a double-click
-// event, which runs nothing.
+// Every board button is a push button to a screen reader, which names its key, and
+// whichever way it is pressed its command runs once: a double-click is one click and a
+// double-click event, which runs nothing.
 void tst_Board::buttonsRunTheirCommandOnce()
 {
     QFETCH(QString, word);
+    QFETCH(QString, key);
     QFETCH(QString, how);
     boxes = &fakes::MessageBoxes::install();
     boxes->fallback = platform::Answer::No;
@@ -463,6 +502,8 @@ void tst_Board::buttonsRunTheirCommandOnce()
     QCOMPARE(reader->text(QAccessible::Name), word);
     QVERIFY(reader->actionInterface());
     QVERIFY(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(reader->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{key});
     QCOMPARE(commandRuns(word), 0);
 
     const QPoint centre = button->mapTo(&board, button->rect().center());
@@ -474,6 +515,9 @@ void tst_Board::buttonsRunTheirCommandOnce()
         QTest::mouseDClick(board.windowHandle(), Qt::LeftButton, {}, centre);
     } else if (how == "screen reader's Press") {
         reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else if (how == "its key") {
+        board.Number[cell::index(1, 2)]->setFocus();
+        QTest::keySequence(&board, QKeySequence(key));
     } else {
         button->setFocus();
         QTest::keyClick(button, how == "Space" ? Qt::Key_Space : Qt::Key_Return);

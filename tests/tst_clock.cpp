@@ -44,7 +44,10 @@ private slots:
     void quitDeclinedTwiceCountsTheTimeBetween();
     void mouseMoveResumes_data();
     void mouseMoveResumes();
-    void typingKeepsPausedAndClickResumes();
+    void playerBackAtTheBoard_data();
+    void playerBackAtTheBoard();
+    void minimisedOrHiddenBoardPauses_data();
+    void minimisedOrHiddenBoardPauses();
     void restartCountsFromZero();
     void longPlay_data();
     void longPlay();
@@ -228,26 +231,86 @@ void tst_Clock::mouseMoveResumes()
     QCOMPARE(board.Timelapse->text(), QString(resumes ? "00:00:30" : " Paused "));
 }
 
-void tst_Clock::typingKeepsPausedAndClickResumes()
+void tst_Clock::playerBackAtTheBoard_data()
 {
+    QTest::addColumn<QString>("action"); // a key typed into the open cell (1,2), or a click
+    QTest::addColumn<bool>("resumes");
+    QTest::newRow("a digit") << "4" << true;
+    QTest::newRow("a letter, which empties the cell") << "x" << true;
+    QTest::newRow("Backspace") << "Backspace" << true;
+    QTest::newRow("an arrow to the next cell") << "Right" << true;
+    QTest::newRow("Tab to the next cell") << "Tab" << true;
+    QTest::newRow("Shift+Tab to the cell before") << "Backtab" << true;
+    QTest::newRow("a click in the cell") << "click" << true;
+    QTest::newRow("Shift alone") << "Shift" << false;
+    QTest::newRow("the screen reader's Insert alone") << "Insert" << false;
+    QTest::newRow("F9, the givens read out") << "F9" << false;
+    QTest::newRow("a click on a given") << "click given" << false;
+}
+
+// A key typed in a cell or a move between cells brings the player back to the board
+// as a click on a cell does: the clock runs on from the reading at the pause.
+void tst_Clock::playerBackAtTheBoard()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, resumes);
     Form2 &board = openBoard(36000.0);
     BoardCell *open = board.Number[cell::index(1, 2)];
+    open->setFocus();
     clock->now = 36040.0;
     board.fileMenu->popup(QPoint());
     board.fileMenu->close();
     clock->now = 36090.0;
-    QTest::keyClick(open, Qt::Key_4);
-    QCOMPARE(open->text(), QString("4"));
+
+    static const QHash<QString, Qt::Key> keys = {
+        {"Backspace", Qt::Key_Backspace}, {"Right", Qt::Key_Right},   {"Tab", Qt::Key_Tab},
+        {"Backtab", Qt::Key_Backtab},     {"Shift", Qt::Key_Shift},   {"Insert", Qt::Key_Insert},
+        {"F9", Qt::Key_F9}};
+    if (action == "click")
+        QTest::mouseClick(open, Qt::LeftButton);
+    else if (action == "click given")
+        QTest::mouseClick(board.Number[cell::index(1, 1)], Qt::LeftButton);
+    else if (keys.contains(action))
+        QTest::keyClick(open, keys.value(action));
+    else
+        QTest::keyClicks(open, action);
+
+    QCOMPARE(!game::clock_paused, resumes);
+    if (resumes)
+        QTRY_COMPARE(board.Timelapse->text(), QString("00:00:40"));
+    else
+        QCOMPARE(board.Timelapse->text(), QString(" Paused "));
+}
+
+void tst_Clock::minimisedOrHiddenBoardPauses_data()
+{
+    QTest::addColumn<bool>("hidden"); // else minimised
+    QTest::newRow("minimised") << false;
+    QTest::newRow("hidden") << true;
+}
+
+// The board minimised or hidden pauses the clock as a menu does; it runs again only
+// when the player is back at the board, not when the window comes back.
+void tst_Clock::minimisedOrHiddenBoardPauses()
+{
+    QFETCH(bool, hidden);
+    Form2 &board = openBoard(36000.0);
+    clock->now = 36016.0;
+    if (hidden)
+        board.hide();
+    else
+        board.showMinimized();
     QVERIFY(game::clock_paused);
+    QCOMPARE(game::paused_elapsed, 16.0);
     QCOMPARE(board.Timelapse->text(), QString(" Paused "));
 
-    // A click on a given goes nowhere.
-    QTest::mouseClick(board.Number[cell::index(1, 1)], Qt::LeftButton);
-    QVERIFY(game::clock_paused);
-
-    QTest::mouseClick(open, Qt::LeftButton);
-    QVERIFY(!game::clock_paused);
-    QTRY_COMPARE(board.Timelapse->text(), QString("00:00:40"));
+    clock->now = 36021.0;
+    board.showNormal();
+    board.Timer1_Timer();
+    QCOMPARE(board.Timelapse->text(), QString(" Paused "));
+    moveMouseTo(board.centralWidget(), twipsPoint(1500, 8100));
+    board.Timer1_Timer();
+    QCOMPARE(board.Timelapse->text(), QString("00:00:16"));
 }
 
 // Restart on an opened game, from the File menu (which paused the clock): the clock

@@ -365,20 +365,24 @@ void tst_Desktop::windowsFitTheScreen()
 
 void tst_Desktop::inputWhileMakingIsDropped_data()
 {
-    QTest::addColumn<bool>("whileMaking");
-    QTest::newRow("typed and clicked while making") << true;
-    QTest::newRow("typed and clicked afterwards") << false;
+    QTest::addColumn<QString>("when");
+    QTest::newRow("typed and clicked while making") << "making";
+    QTest::newRow("typed and clicked while the new board is laid") << "laying";
+    QTest::newRow("typed and clicked afterwards") << "afterwards";
 }
 
 // A 7 typed into cell (1,2) and a click on HINT, queued while NEW PUZZLE makes the
-// next puzzle, never reach the new board; the same input after making does.
+// next puzzle or lays it on the board, never reach the new board; the same input
+// after making does.
 void tst_Desktop::inputWhileMakingIsDropped()
 {
-    QFETCH(bool, whileMaking);
+    QFETCH(QString, when);
     Form2 &board = form2();
     QVERIFY(QTest::qWaitForWindowExposed(&board));
     BoardCell *typedInto = board.Number[cell::index(1, 2)];
+    bool queued = false;
     const auto typeAndClick = [&] {
+        queued = true;
         QCoreApplication::postEvent(typedInto, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7"));
         const QPointF centre = QRectF(board.hint_but->rect()).center();
         const QPointF global = board.hint_but->mapToGlobal(centre);
@@ -388,24 +392,30 @@ void tst_Desktop::inputWhileMakingIsDropped()
                                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     };
     fakes::Random &random = fakes::Random::install();
-    bool queued = false;
     QWindow *ownerWhileMaking = nullptr;
     random.script = [&](int, long) {
-        if (whileMaking && !queued) {
-            queued = true;
+        if (when == "making" && !queued) {
             typeAndClick();
             ownerWhileMaking = form5().windowHandle()->transientParent();
         }
         return std::uniform_real_distribution<double>(0.0, 1.0)(random.engine);
     };
+    // The givens are laid once the progress window has gone.
+    const QMetaObject::Connection laying = connect(board.Number[0], &QLineEdit::textChanged, [&] {
+        if (when == "laying" && !queued && !form5().isVisible())
+            typeAndClick();
+    });
     newpuzzle_but_Click(board);
-    if (!whileMaking)
+    disconnect(laying);
+    if (when == "afterwards")
         typeAndClick();
+    QVERIFY(queued);
     QCoreApplication::processEvents();
 
-    QCOMPARE(typedInto->text(), whileMaking ? QString() : QString("7"));
-    QCOMPARE(game::hint_count, whileMaking ? 0 : 1);
-    if (whileMaking)
+    const bool dropped = when != "afterwards";
+    QCOMPARE(typedInto->text(), dropped ? QString() : QString("7"));
+    QCOMPARE(game::hint_count, dropped ? 0 : 1);
+    if (when == "making")
         QCOMPARE(ownerWhileMaking, board.windowHandle()); // kept above the board
 }
 

@@ -4,6 +4,7 @@
 #include "support/commands.h"
 #include "support/fake_links.h"
 #include "support/fakes.h"
+#include "support/help_windows.h"
 #include "windows/board_window.h"
 #include "windows/help_about.h"
 #include "windows/help_history.h"
@@ -18,18 +19,6 @@
 namespace {
 
 const QStringList allWindows = {"rules", "page1", "page2", "page3", "page4", "history", "about"};
-
-QWidget *showWindow(const QString &name)
-{
-    if (name == "rules") return &show_help<help_Rules>();
-    if (name == "page1") return &show_help<Main>();
-    if (name == "page2") return &show_help<help_tutorial2>();
-    if (name == "page3") return &show_help<help_rules3>();
-    if (name == "page4") return &show_help<help_rules4>();
-    if (name == "history") return &show_help<History>();
-    if (name == "about") return &show_help<frmAbout>();
-    qFatal("no help window %s", qPrintable(name));
-}
 
 QWidget *existing(const QString &name)
 {
@@ -291,7 +280,7 @@ void tst_Help::navigation()
 
     CloseRecorder recorder;
     for (const QString &name : open)
-        recorder.watch(name, showWindow(name));
+        recorder.watch(name, showHelpWindow(name));
     QTest::mouseClick(labelOf(window, control), Qt::LeftButton);
     deleteClosedWindows();
 
@@ -321,9 +310,9 @@ void tst_Help::turningPagesKeepsOneTutorialPage()
 // as a new, visible window rather than the one on its way out.
 void tst_Help::showingAgainInTheSameEventBuildsAFreshPage()
 {
-    QPointer<QWidget> old = showWindow("page1");
+    QPointer<QWidget> old = showHelpWindow("page1");
     old->close();
-    QWidget *again = showWindow("page1");
+    QWidget *again = showHelpWindow("page1");
     QVERIFY(again != old.data());
     QVERIFY(again->isVisible());
     deleteClosedWindows();
@@ -390,7 +379,7 @@ void tst_Help::texts()
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, text);
-    showWindow(window);
+    showHelpWindow(window);
     ClickLabel *label = labelOf(window, control);
     QCOMPARE(label->caption(), text);
     // Carriage returns are shown as line breaks.
@@ -414,14 +403,14 @@ void tst_Help::reopenedPagesRebuildTheirTexts()
             all[it.key()] = it.value()->caption();
         return all;
     };
-    QPointer<QWidget> first = showWindow(window);
+    QPointer<QWidget> first = showHelpWindow(window);
     const auto before = captions(first);
     QVERIFY(!before.isEmpty());
     first->close();
     deleteClosedWindows();
     QVERIFY(first.isNull());
 
-    QWidget *second = showWindow(window);
+    QWidget *second = showHelpWindow(window);
     QCOMPARE(captions(second), before);
     QCOMPARE(second->windowTitle(), window == "rules"            ? "Sudoku Tessaro - Rules"
                                     : window.startsWith("page") ? "Sudoku Tessaro - Tutorial " + window.right(1)
@@ -435,7 +424,7 @@ void tst_Help::textsFitTheirLabels_data() { reopenedPagesRebuildTheirTexts_data(
 void tst_Help::textsFitTheirLabels()
 {
     QFETCH(QString, window);
-    QWidget *w = showWindow(window);
+    QWidget *w = showHelpWindow(window);
     const auto labels = labelsOf(w);
     for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
         ClickLabel *l = it.value();
@@ -493,7 +482,7 @@ void tst_Help::aboutBoxCloses_data()
 void tst_Help::aboutBoxCloses()
 {
     QFETCH(int, key);
-    showWindow("history");
+    showHelpWindow("history");
     About_Click();
     auto *about = platform::existingWindow<frmAbout>();
     QVERIFY(about);
@@ -518,7 +507,7 @@ void tst_Help::aboutLinksOpenTheConfiguredAddresses()
 {
     QFETCH(QString, control);
     QFETCH(QString, address);
-    showWindow("about");
+    showHelpWindow("about");
     QTest::mouseClick(labelOf("about", control), Qt::LeftButton);
     QCOMPARE(links->opened, QStringList{address});
     QCOMPARE(openWindows(), QStringList{"about"});

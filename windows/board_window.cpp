@@ -13,6 +13,7 @@
 #include "engine/highlight.h"
 #include "engine/marks.h"
 #include "windows/board_reading.h"
+#include "windows/accessibility.h"
 #include "windows/cell_colours.h"
 #include "windows/mark_picker.h"
 #include "windows/picture_button.h"
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
+#include <QShortcut>
 #include <cmath>
 #include <vector>
 
@@ -36,9 +38,12 @@ namespace {
 constexpr quint32 BoardBlue = 0x00C00000;
 constexpr quint32 ClockOrange = 0x000040C0;
 
+} // namespace
+
 // The window's own surface: the box lines and frames are drawn on it, and a mouse
 // move over it (not over a working control) brings the player back to the board.
 class BoardSurface : public QWidget {
+    Q_OBJECT
 public:
     explicit BoardSurface(Form2 *board) : QWidget(board), board_(board)
     {
@@ -76,8 +81,6 @@ private:
     Form2 *board_;
 };
 
-} // namespace
-
 BoardCell::BoardCell(int index, QWidget *parent) : QLineEdit(parent), index_(index)
 {
     setFrame(false);
@@ -88,6 +91,8 @@ BoardCell::BoardCell(int index, QWidget *parent) : QLineEdit(parent), index_(ind
     connect(this, &QLineEdit::textChanged, this, &BoardCell::describe);
     describe();
 }
+
+bool BoardCell::isGiven() const { return !isEnabled() && cell::backColor(*this) == cell::Given; }
 
 void BoardCell::setMarks(quint16 marks)
 {
@@ -108,18 +113,25 @@ void BoardCell::setHighlights(quint8 flags, const QString &clash)
     update();
 }
 
+void BoardCell::readOut(const QString &givens)
+{
+    givens_ = givens;
+    describe();
+}
+
 // What a screen reader says of the cell: "row 3, column 5: given 7", "row 1, column 2: empty",
-// and in its description a clash and the pencil marks: "repeats the 4 in row 2; marks 2, 5, 7".
+// and in its description the givens asked for, a clash and the pencil marks:
+// "Row 2 givens: column 2: 4, column 5: 9; repeats the 4 in row 2; marks 2, 5, 7".
 void BoardCell::describe()
 {
-    QStringList notes{clash_, marks::spoken(marks_)};
+    QStringList notes{givens_, clash_, marks::spoken(marks_)};
     notes.removeAll(QString());
     setAccessibleDescription(notes.join("; "));
     QString state = text();
     const quint32 back = cell::backColor(*this);
     if (state.isEmpty())
         state = Form2::tr("empty");
-    else if (!isEnabled() && back == cell::Given)
+    else if (isGiven())
         state = Form2::tr("given %1").arg(state);
     else if (back == cell::Mistake || back == cell::Black)
         state = Form2::tr("%1, marked wrong").arg(state);
@@ -134,6 +146,24 @@ void BoardCell::changeEvent(QEvent *event)
     QLineEdit::changeEvent(event);
 }
 
+// Typing (marks too), Tab and the arrows are the player's keys at the board; F-keys and
+// lone modifiers (a screen reader's own keys among them) are not, and the menus'
+// shortcuts never reach a cell.
+static bool isPlayersKey(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return !key.text().isEmpty();
+    }
+}
+
 bool BoardCell::event(QEvent *event)
 {
     // The menus' Ctrl shortcuts win over the field's own editing shortcuts.
@@ -142,6 +172,8 @@ bool BoardCell::event(QEvent *event)
         event->ignore();
         return false;
     }
+    if (event->type() == QEvent::KeyPress && isPlayersKey(*static_cast<QKeyEvent *>(event)))
+        emit playerKeyPressed(index_);
     return QLineEdit::event(event);
 }
 
@@ -178,6 +210,13 @@ static int markKey(const QKeyEvent &event, bool pencil)
     return mods == Qt::ControlModifier || (pencil && mods == Qt::NoModifier) ? digit : 0;
 }
 
+// The givens read out are the screen reader's only while the cell has the focus.
+void BoardCell::focusOutEvent(QFocusEvent *event)
+{
+    readOut(QString());
+    QLineEdit::focusOutEvent(event);
+}
+
 void BoardCell::keyPressEvent(QKeyEvent *event)
 {
     if (const int digit = markKey(*event, pencil)) {
@@ -189,6 +228,7 @@ void BoardCell::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Right: emit moveRequested(index_, 0, 1); return;
     case Qt::Key_Up: emit moveRequested(index_, -1, 0); return;
     case Qt::Key_Down: emit moveRequested(index_, 1, 0); return;
+    case Qt::Key_F9: emit givensAsked(index_); return;
     default: break;
     }
     editing([&] {
@@ -352,6 +392,7 @@ Form2::Form2()
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
+    connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this, &Form2::switchPane);
     adjustSize();
     setFixedSize(sizeHint());
     platform::fitOnScreen(*this);
@@ -372,16 +413,23 @@ void Form2::createCells(QWidget *surface)
         connect(c, &BoardCell::edited, this, &Form2::entryEdited);
         connect(c, &BoardCell::markToggled, this, &Form2::markToggled);
         connect(c, &BoardCell::pickerRequested, this, &Form2::showPicker);
+        connect(c, &BoardCell::playerKeyPressed, this, &Form2::playerBack);
+        connect(c, &BoardCell::givensAsked, this, &Form2::readGivens);
         Number[k] = c;
     }
 }
 
-PictureButton *Form2::createButton(QWidget *surface, const char *word, int left, int top, int width, int height)
+// A click on a button leaves the focus in the cell that had it, so a stray Space or
+// Return never runs a button; its key runs it, and a screen reader names that key.
+PictureButton *Form2::createButton(QWidget *surface, const char *word, int left, int top, int width, int height,
+                                   Qt::Key key)
 {
     const QRect place = twipsRect(left, top, width, height);
     const QString shown = tr(word);
     auto *button = new PictureButton(shown, art::buttonWord(shown, place.size()), surface);
     button->setGeometry(place);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setShortcut(key);
     return button;
 }
 
@@ -391,7 +439,7 @@ QAction *Form2::addItem(QMenu *menu, const char *caption, const char *keys)
     action->setShortcut(QKeySequence(keys, QKeySequence::PortableText));
     // A menu item chosen, also by its shortcut, takes the player away from the board
     // before its command runs.
-    connect(action, &QAction::triggered, this, &Form2::menuOpened);
+    connect(action, &QAction::triggered, this, &Form2::playerLeft);
     return action;
 }
 
@@ -410,8 +458,8 @@ void Form2::createMenus()
     Tutorial = addItem(helpMenu, QT_TR_NOOP("&Tutorial"), "Ctrl+T");
     History = addItem(helpMenu, QT_TR_NOOP("Sudoku &History"), "Ctrl+H");
     About = addItem(helpMenu, QT_TR_NOOP("&About"), "Ctrl+A");
-    connect(fileMenu, &QMenu::aboutToShow, this, &Form2::menuOpened);
-    connect(helpMenu, &QMenu::aboutToShow, this, &Form2::menuOpened);
+    connect(fileMenu, &QMenu::aboutToShow, this, &Form2::playerLeft);
+    connect(helpMenu, &QMenu::aboutToShow, this, &Form2::playerLeft);
     createPlayMenu();
 }
 
@@ -461,7 +509,7 @@ void Form2::createPlayMenu()
     playMenu->addSeparator();
     Records = addPlayItem(QT_TR_NOOP("Rec&ords"), {QKeySequence("Ctrl+Shift+R")});
     // Like the help pages, the records take the player away from the board.
-    connect(Records, &QAction::triggered, this, &Form2::menuOpened);
+    connect(Records, &QAction::triggered, this, &Form2::playerLeft);
     for (QAction *toggle : {HighlightUnits, HighlightDigits, ShowClashes})
         connect(toggle, &QAction::toggled, this, &Form2::refreshHighlights);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
@@ -499,10 +547,17 @@ void Form2::showPicker(int index)
     picker->open(Number[index], index, Number[index]->marks());
 }
 
-void Form2::menuOpened()
+void Form2::playerLeft()
 {
     if (!game::clock_paused)
         pause_clock();
+}
+
+void Form2::playerBack()
+{
+    if (game::paused_elapsed != 0)
+        resume_clock();
+    timerOn();
 }
 
 void Form2::createPanel(QWidget *surface)
@@ -514,13 +569,12 @@ void Form2::createPanel(QWidget *surface)
     black.setColor(QPalette::Window, Qt::black);
     Picture2->setPalette(black);
 
-    Timelapse = new QLabel(Picture2);
+    Timelapse = new ReadoutLabel(tr("Time"), Picture2);
     Timelapse->setGeometry(twipsRect(600, 4560, 2175, 495));
     Timelapse->setFont(units::font("Arial", 20.25));
     QPalette clock = Timelapse->palette();
     clock.setColor(QPalette::WindowText, units::bgr(ClockOrange));
     Timelapse->setPalette(clock);
-    Timelapse->setAccessibleName(tr("Time"));
 
     Picture1 = new PictureBox(surface);
     Picture1->setGeometry(twipsRect(8640, 1800, 2415, 975));
@@ -530,13 +584,14 @@ void Form2::createPanel(QWidget *surface)
     menu_back = new PictureBox(surface);
     menu_back->setGeometry(twipsRect(8880, 2880, 2055, 2895));
     menu_back->setPixmap(art::menuBack(menu_back->size()));
+    accessibility::decorative(*menu_back);
 
-    Done_but = createButton(surface, QT_TR_NOOP("DONE"), 9120, 3240, 680, 180);
-    hint_but = createButton(surface, QT_TR_NOOP("HINT"), 9120, 3600, 570, 180);
-    check_but = createButton(surface, QT_TR_NOOP("CHECK"), 9120, 3960, 855, 180);
-    solve_but = createButton(surface, QT_TR_NOOP("SOLVE"), 9120, 4320, 820, 200);
-    newpuzzle_but = createButton(surface, QT_TR_NOOP("NEW PUZZLE"), 9120, 4680, 1560, 200);
-    quit_but = createButton(surface, QT_TR_NOOP("QUIT"), 9120, 5040, 580, 180);
+    Done_but = createButton(surface, QT_TR_NOOP("DONE"), 9120, 3240, 680, 180, Qt::Key_F2);
+    hint_but = createButton(surface, QT_TR_NOOP("HINT"), 9120, 3600, 570, 180, Qt::Key_F3);
+    check_but = createButton(surface, QT_TR_NOOP("CHECK"), 9120, 3960, 855, 180, Qt::Key_F4);
+    solve_but = createButton(surface, QT_TR_NOOP("SOLVE"), 9120, 4320, 820, 200, Qt::Key_F5);
+    newpuzzle_but = createButton(surface, QT_TR_NOOP("NEW PUZZLE"), 9120, 4680, 1560, 200, Qt::Key_F7);
+    quit_but = createButton(surface, QT_TR_NOOP("QUIT"), 9120, 5040, 580, 180, Qt::Key_F8);
 
     // Pencil mode is shown above the clock while it is on.
     pencilSign = new QLabel(tr("PENCIL"), Picture2);
@@ -601,18 +656,17 @@ void Form2::Number_KeyPress(int index, int code)
         Number[index]->setText("");
 }
 
-void Form2::Number_Click(int)
-{
-    if (game::paused_elapsed != 0)
-        resume_clock();
-    timerOn();
-}
+void Form2::Number_Click(int) { playerBack(); }
 
+// The arrows go round the row or the column, past the givens; the only open cell of
+// its row or column keeps the focus as it is.
 void Form2::moveFocus(int index, int dRow, int dColumn)
 {
-    int row = cell::rowOf(index) + dRow;
-    int column = cell::columnOf(index) + dColumn;
-    for (; row >= 1 && row <= 9 && column >= 1 && column <= 9; row += dRow, column += dColumn) {
+    int row = cell::rowOf(index);
+    int column = cell::columnOf(index);
+    for (int step = 1; step < 9; ++step) {
+        row = (row - 1 + dRow + 9) % 9 + 1;
+        column = (column - 1 + dColumn + 9) % 9 + 1;
         BoardCell *c = Number[cell::index(row, column)];
         if (c->isEnabled()) {
             c->setFocus(Qt::OtherFocusReason);
@@ -620,6 +674,77 @@ void Form2::moveFocus(int index, int dRow, int dColumn)
             return;
         }
     }
+}
+
+// Tab and Shift+Tab among the buttons go round them; among the cells they follow the
+// window's own order, in which the buttons take no part.
+bool Form2::focusNextPrevChild(bool next)
+{
+    auto *button = qobject_cast<PictureButton *>(focusWidget());
+    const QList<PictureButton *> shown = shownButtons();
+    if (!button || shown.isEmpty())
+        return QMainWindow::focusNextPrevChild(next);
+    const auto at = shown.indexOf(button);
+    const auto to = at < 0 ? 0 : (at + (next ? 1 : shown.size() - 1)) % shown.size();
+    shown.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+QList<PictureButton *> Form2::shownButtons() const
+{
+    QList<PictureButton *> shown;
+    for (PictureButton *b : {Done_but, hint_but, check_but, solve_but, newpuzzle_but, quit_but})
+        if (b->isVisible() && b->isEnabled())
+            shown.append(b);
+    return shown;
+}
+
+// F6: from the cells to the first button, and from the buttons back to the cell the
+// player left (or the first open one).
+void Form2::switchPane()
+{
+    if (auto *c = qobject_cast<BoardCell *>(focusWidget())) {
+        lastCell_ = c->index();
+    } else if (qobject_cast<PictureButton *>(focusWidget())) {
+        BoardCell *back = lastCell_ >= 0 && Number[lastCell_]->isEnabled() ? Number[lastCell_] : nullptr;
+        for (int k = 0; !back && k < 81; ++k)
+            if (Number[k]->isEnabled())
+                back = Number[k];
+        if (back)
+            back->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    if (const QList<PictureButton *> shown = shownButtons(); !shown.isEmpty())
+        shown.first()->setFocus(Qt::ShortcutFocusReason);
+}
+
+// The givens of the cell's row, then its column, then its region, one group for each
+// F9 in the same cell, become the cell's description, which a screen reader reads out
+// when it changes on the focused cell.
+void Form2::readGivens(int index)
+{
+    givensGroup_ = index == givensCell_ ? (givensGroup_ + 1) % 3 : 0;
+    givensCell_ = index;
+    const int row = cell::rowOf(index);
+    const int column = cell::columnOf(index);
+    const auto sameBand = [](int a, int b) { return (a - 1) / 3 == (b - 1) / 3; };
+    QStringList givens;
+    for (const BoardCell *c : Number) {
+        const int r = cell::rowOf(c->index());
+        const int col = cell::columnOf(c->index());
+        if (!c->isGiven())
+            continue;
+        if (givensGroup_ == 0 && r == row)
+            givens << tr("column %1: %2").arg(col).arg(c->text());
+        else if (givensGroup_ == 1 && col == column)
+            givens << tr("row %1: %2").arg(r).arg(c->text());
+        else if (givensGroup_ == 2 && sameBand(r, row) && sameBand(col, column))
+            givens << tr("row %1, column %2: %3").arg(r).arg(col).arg(c->text());
+    }
+    const QString description = givensGroup_ == 0   ? tr("Row %1 givens: %2").arg(row).arg(givens.join(", "))
+                                : givensGroup_ == 1 ? tr("Column %1 givens: %2").arg(column).arg(givens.join(", "))
+                                                    : tr("Region givens: %1").arg(givens.join("; "));
+    Number[index]->readOut(description);
 }
 
 void Form2::showActionButtons()
@@ -636,6 +761,20 @@ void Form2::hideActionButtons()
         b->setEnabled(false);
         b->hide();
     }
+}
+
+// A minimised or hidden board is a board the player has left.
+void Form2::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        playerLeft();
+}
+
+void Form2::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    playerLeft();
 }
 
 void Form2::closeEvent(QCloseEvent *event)
@@ -695,9 +834,6 @@ void Form2::Timer1_Timer()
     Timer1.start(int(std::ceil(game_clock::untilNextSecond(now) * 1000.0)));
 }
 
-void Form2::surfaceMouseMove()
-{
-    if (game::paused_elapsed != 0)
-        resume_clock();
-    timerOn();
-}
+void Form2::surfaceMouseMove() { playerBack(); }
+
+#include "board_window.moc"

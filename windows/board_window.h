@@ -18,6 +18,8 @@ class BoardCell : public QLineEdit {
 public:
     BoardCell(int index, QWidget *parent);
     int index() const { return index_; }
+    // A given, or a hint, which counts as one: disabled in the given colour.
+    bool isGiven() const;
 
     // The pencil marks, bit d for digit d; drawn while the cell holds no entry.
     quint16 marks() const { return marks_; }
@@ -26,6 +28,9 @@ public:
     void setHighlights(quint8 flags, const QString &clash);
     // In pencil mode a plain digit switches its mark instead of being entered.
     bool pencil = false;
+    // The givens read out at the player's asking, said in the description until the
+    // focus leaves the cell.
+    void readOut(const QString &givens);
 
 signals:
     void keyTyped(int index, int code);
@@ -36,10 +41,15 @@ signals:
     void markToggled(int index, int digit);
     // A right-click: the mark picker instead of the field's edit menu.
     void pickerRequested(int index);
+    // A key the player typed or moved with in this cell, before it takes effect.
+    void playerKeyPressed(int index);
+    // F9: the player asks which givens share this cell's row, column or region.
+    void givensAsked(int index);
 
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -56,11 +66,19 @@ private:
     quint16 marks_ = 0;
     quint8 highlights_ = 0;
     QString clash_;
+    QString givens_;
 };
 
 // The board window: 81 cells, the clock and the picture buttons, and the File and
 // Help menus. It shows the game and keeps its clock's label; what the player asks of
 // its buttons and menu items reaches the commands through shell/'s wiring.
+//
+// From the keyboard: Tab, Shift+Tab and the arrows go round the open cells, wrapping
+// (the arrows within the row or column); each button runs on its own key (F2 DONE,
+// F3 HINT, F4 CHECK, F5 SOLVE, F7 NEW PUZZLE, F8 QUIT) and takes no focus from a
+// click; F6 moves the focus to the buttons and back, as desktop programs move between
+// panes. F9 in a cell has a screen reader read the givens of its row, then of its
+// column, then of its region.
 class Form2 : public QMainWindow {
     Q_OBJECT
 public:
@@ -135,12 +153,16 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createCells(QWidget *surface);
     void createPanel(QWidget *surface);
     void createMenus();
-    PictureButton *createButton(QWidget *surface, const char *word, int left, int top, int width, int height);
+    PictureButton *createButton(QWidget *surface, const char *word, int left, int top, int width, int height,
+                                Qt::Key key);
     QAction *addItem(QMenu *menu, const char *caption, const char *keys);
     QAction *addPlayItem(const char *caption, const QList<QKeySequence> &keys);
     QAction *addSetting(const char *caption, const char *keys, const char *setting, bool byDefault);
@@ -149,11 +171,21 @@ private:
     void refreshHighlights();
     int focusedCell_ = -1;
     RecordsWindow *records_ = nullptr;
-    void menuOpened();
+    // The player steps away from the board (a menu, a minimised or hidden window) or
+    // comes back to it (a click, a mouse move or a key at the board).
+    void playerLeft();
+    void playerBack();
     void Number_Change(int index);
     void Number_KeyPress(int index, int code);
     void Number_Click(int index);
     void moveFocus(int index, int dRow, int dColumn);
+    QList<PictureButton *> shownButtons() const;
+    void switchPane();
+    void readGivens(int index);
+
+    int lastCell_ = -1;   // the cell F6 goes back to
+    int givensCell_ = -1; // the cell whose givens were read last, and which group
+    int givensGroup_ = 0;
 };
 
 // The board, laid out on first use.

@@ -59,6 +59,7 @@ frmAbout::frmAbout()
                 caption->move(caption->x() - excess, caption->y());
         }
         l->setCursor(Qt::PointingHandCursor);
+        l->setRole(QAccessible::Link);
         return l;
     };
     Email1 = link(QStringLiteral(TESSARO_SUPPORT_EMAIL), 3840, 2760, 3135, 255, Label1_7);
@@ -70,6 +71,7 @@ frmAbout::frmAbout()
     cmdOK->setFont(units::font("MS Sans Serif", 8.25));
     cmdOK->setGeometry(okPlace);
     cmdOK->setDefault(true);
+    cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
     platform::centre_on_screen(*this);

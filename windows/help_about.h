@@ -6,7 +6,8 @@ class QLabel;
 class QPushButton;
 
 // The about box: the logo, the version, and links to the support address and the
-// product's web page. OK, Enter and Esc close it.
+// product's web page. OK, Enter and Esc close it; OK has the focus, and Tab reaches the
+// links, which Space or Enter opens as a click does.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:

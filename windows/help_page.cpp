@@ -3,6 +3,7 @@
 #include "platform/picture_box.h"
 #include "platform/screen_fit.h"
 #include "platform/units.h"
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -73,6 +74,7 @@ HelpPage::HelpPage(const QString &caption, int barLeft, int circleLeft, int circ
     Shape3 = place(circleRight, 8640, 1095, 255);
     setFixedSize(place(0, 0, 11805, 9210).size());
     platform::centre_on_screen(*this);
+    setFocus();
     ++openPages;
 }
 
@@ -106,6 +108,23 @@ QLabel *HelpPage::addPicture(int left, int top, int width, int height, bool bord
         picture->setPalette(sunkenEdge());
     }
     return picture;
+}
+
+void HelpPage::setReturn(ClickLabel *returnLabel) { return_ = returnLabel; }
+
+void HelpPage::orderTabs(std::initializer_list<QWidget *> order)
+{
+    for (auto it = order.begin(); it + 1 != order.end(); ++it)
+        setTabOrder(*it, *(it + 1));
+}
+
+void HelpPage::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && return_) {
+        return_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // The bar and the circles are merged into the picture beneath them: their colour is

@@ -3,6 +3,7 @@
 #include "windows/click_label.h"
 #include <QLabel>
 #include <QWidget>
+#include <initializer_list>
 
 // A label with the help windows' look: white text on a transparent background,
 // wrapped, from the top left.
@@ -11,6 +12,9 @@ ClickLabel *help_label(const QString &caption, const QFont &font, QWidget *paren
 // The common look of the rules, tutorial and history pages: a fixed window over the
 // dark background of large digits, with the orange bar and its two circles at the
 // bottom. The bar sits behind the page's "Return" label.
+//
+// From the keyboard: the page itself has the focus when it opens, Tab and Shift+Tab go
+// round its click areas, and Escape does what a click on "Return" does.
 class HelpPage : public QWidget {
     Q_OBJECT
 public:
@@ -28,11 +32,16 @@ protected:
     // A picture box; `border` gives it a single sunken edge inside its place, and
     // its picture then fills the contentsRect().
     QLabel *addPicture(int left, int top, int width, int height, bool border);
+    void setReturn(ClickLabel *returnLabel);
+    // Tab goes from each of these to the next.
+    static void orderTabs(std::initializer_list<QWidget *> order);
 
     void paintEvent(QPaintEvent *) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     qreal scale_ = 1.0;
+    ClickLabel *return_ = nullptr;
 };
 
 namespace help_font {

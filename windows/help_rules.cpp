@@ -11,11 +11,15 @@ help_Rules::help_Rules() : HelpPage(tr("Sudoku Tessaro - Rules"), 5400, 4320, 69
     Label2[2] = addLabel(tr("column"), font, 8880, 4080, 855, 615);
     Picture1 = addPicture(7320, 4440, 3855, 3855, false);
     Picture1->setPixmap(art::solvedGrid(Picture1->contentsRect().size(), art::GridMarks::RegionRowColumn));
+    Picture1->setAccessibleName(tr("A solved puzzle with a region, a column and a row picked out"));
     Label2[3] = addLabel(tr("row"), font, 11280, 6120, 855, 615);
     Label2[4] = addLabel(tr("A solved puzzle:"), font, 5160, 6240, 1815, 615);
     Label2[5] = addLabel(tr("Return"), font, 5760, 8640, 735, 375);
-    for (int i = 0; i < int(Label2.size()); ++i)
+    for (int i = 0; i < int(Label2.size()); ++i) {
         connect(Label2[i], &ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
+        Label2[i]->setAccessibleDescription(tr("Closes this page"));
+    }
+    setReturn(Label2[5]);
     load();
 }
 

@@ -36,13 +36,17 @@ Main::Main() : HelpPage(tr("Sudoku Tessaro - Tutorial 1"), 5640, 4440, 7320)
     Label1 = addLabel(tr("To open an existing game select Open."), font, 600, 2400, 6495, 615);
     Picture1 = addPicture(7440, 1680, 2175, 1455, true);
     Picture1->setPixmap(art::startFileMenu(Picture1->contentsRect().size()));
+    Picture1->setAccessibleName(tr("The start window's File menu: New Game, Open, Exit"));
     Text2 = addLabel("", font, 600, 3720, 5895, 3495);
     Picture2 = addPicture(7440, 3720, 3855, 3975, false);
     Picture2->setPixmap(art::puzzleGrid(Picture2->contentsRect().size()));
+    Picture2->setAccessibleName(tr("A puzzle: orange givens among white squares"));
     Return = addLabel(tr("Return"), font, 6000, 8640, 1455, 495);
     Forward = addLabel(tr("forward"), help_font::link(), 7560, 8760, 1455, 495);
     connect(Return, &ClickLabel::clicked, this, &Main::Return_Click);
     connect(Forward, &ClickLabel::clicked, this, &Main::Forward_Click);
+    Return->setAccessibleDescription(tr("Closes the help pages"));
+    setReturn(Return);
     load();
 }
 
@@ -65,6 +69,8 @@ TutorialPage::TutorialPage(const QString &caption) : HelpPage(caption, 5640, 444
     foward = addLabel(tr("forward"), help_font::link(), 7560, 8760, 1455, 495);
     connect(Back, &ClickLabel::clicked, this, [this] { Back_Click(); });
     connect(foward, &ClickLabel::clicked, this, [this] { foward_Click(); });
+    setReturn(Title[1]);
+    orderTabs({Title[0], Back, Title[1], foward});
 }
 
 void TutorialPage::addTitle(const QString &caption, int left, int top, int width, int height)
@@ -72,12 +78,13 @@ void TutorialPage::addTitle(const QString &caption, int left, int top, int width
     const int index = int(Title.size());
     Title.push_back(addLabel(caption, help_font::heading(), left, top, width, height));
     connect(Title.back(), &ClickLabel::clicked, this, [this, index] { Title_Click(index); });
+    Title.back()->setAccessibleDescription(tr("Closes the help pages"));
 }
 
 void TutorialPage::Title_Click(int) { close_all_help_pages(*this); }
 
 TutorialLinesPage::TutorialLinesPage(const QString &caption, const std::array<QString, 6> &lines,
-                                     QSize pictureTwips, QPixmap (*picture)(QSize))
+                                     QSize pictureTwips, QPixmap (*picture)(QSize), const QString &pictureName)
     : TutorialPage(caption)
 {
     const QFont font = help_font::body();
@@ -86,6 +93,7 @@ TutorialLinesPage::TutorialLinesPage(const QString &caption, const std::array<QS
         *labels[i] = addLabel(lines[i], font, 480, 2040 + 480 * i, i == 5 ? 7935 : 8055, 375);
     Picture1 = addPicture(8040, 1920, pictureTwips.width(), pictureTwips.height(), true);
     Picture1->setPixmap(picture(Picture1->contentsRect().size()));
+    Picture1->setAccessibleName(pictureName);
 }
 
 // Page 2: the board's buttons.
@@ -97,7 +105,8 @@ help_tutorial2::help_tutorial2()
                          tr("Click check when you want to see your mistakes."), tr("Click solve to see the solution."),
                          tr("Click new puzzle to create a new puzzle."),
                          tr("Click quit - When you want to quit and save the game.")},
-                        QSize(2055, 2775), art::buttonColumn)
+                        QSize(2055, 2775), art::buttonColumn,
+                        tr("The board's buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT"))
 {
 }
 
@@ -114,7 +123,8 @@ help_rules3::help_rules3()
                          tr("Click Save to save your puzzle and current time."),
                          tr("Click Print Worksheet to print your puzzle or its solution. "),
                          tr("Click Exit  to save the game and quit.")},
-                        QSize(2655, 2535), art::boardFileMenu)
+                        QSize(2655, 2535), art::boardFileMenu,
+                        tr("The board's File menu: Restart, New Game, Open, Save, Print Worksheet, Exit"))
 {
 }
 
@@ -126,12 +136,14 @@ void help_rules3::foward_Click() { turn_to<help_rules4>(*this); }
 help_rules4::help_rules4() : TutorialPage(tr("Sudoku Tessaro - Tutorial 4"))
 {
     addTitle(tr("The Timer:"), 600, 1800, 1335, 375);
+    orderTabs({Title[0], Title[2], Back});
     const QFont font = help_font::body();
     Label6 = addLabel(tr("The timer will start as soon as a new puzzle has been created or a "), font, 600, 2400, 7335,
                       735);
     Label1 = addLabel(tr("saved puzzle has been loaded."), font, 600, 2760, 7335, 735);
     Picture2 = addPicture(8520, 2400, 1935, 615, false);
     Picture2->setPixmap(art::clockDisplay(Picture2->contentsRect().size(), "00:00:03"));
+    Picture2->setAccessibleName(tr("The timer showing 00:00:03"));
     Label7 = addLabel(tr("The timer will pause when:"), font, 600, 3360, 6615, 735);
     Label8 = addLabel(tr("You click File or Help"), font, 3720, 3720, 2535, 375);
     Label9 = addLabel(tr("You click Done, New puzzle, Check or Solve"), font, 3720, 4200, 5055, 375);

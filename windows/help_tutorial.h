@@ -58,9 +58,10 @@ public:
     QLabel *Picture1 = nullptr;
 
 protected:
-    // `lines` in the order Text, Label2, Label1, Label4, Label5, Label3.
+    // `lines` in the order Text, Label2, Label1, Label4, Label5, Label3; the picture's
+    // name is what screen readers say of it.
     TutorialLinesPage(const QString &caption, const std::array<QString, 6> &lines, QSize pictureTwips,
-                      QPixmap (*picture)(QSize));
+                      QPixmap (*picture)(QSize), const QString &pictureName);
 };
 
 class help_tutorial2 : public TutorialLinesPage {

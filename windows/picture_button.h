@@ -4,7 +4,7 @@
 
 // A picture that acts as a button: it paints its artwork (none makes it a transparent
 // click area), and a click, or Space, Return or Enter while it has the focus, runs its
-// command. Its words are its text and accessible name, so a screen reader meets a
+// command; the arrows move the focus on to the next button or back. Its words are its text and accessible name, so a screen reader meets a
 // push button with a Press action. A double-click is a click followed by a
 // double-click event, and that event runs nothing: the command runs once.
 class PictureButton : public QAbstractButton {

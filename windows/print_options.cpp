@@ -6,6 +6,7 @@
 #include "windows/board_window.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QWindow>
@@ -103,12 +104,21 @@ Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Label6 = createLabel<ClickLabel>("Label6", print_options::yes(), 4920, 3840, 495, 375);
     Label5 = createLabel<QLabel>("Label5", tr("Shall I print its Solution?"), 600, 4680, 3495, 375);
     Label7 = createLabel<ClickLabel>("Label7", print_options::no(), 4920, 4680, 495, 375);
-    for (ClickLabel *answer : {Label6, Label7}) {
+    // To the keyboard and screen readers each answer is a check box named by its question.
+    for (auto [answer, question] : {std::pair{Label6, Label4}, std::pair{Label7, Label5}}) {
         answer->setFont(units::font("Arial", 12, QFont::Bold));
         answer->setToolTip(tr("Click to change from yes to no or back again"));
         answer->setCursor(Qt::PointingHandCursor);
-        connect(answer, &ClickLabel::clicked, this, [answer] { answer->setText(print_options::toggled(answer->text())); });
+        answer->setRole(QAccessible::CheckBox);
+        answer->setAccessibleName(question->text());
+        answer->setChecked(answer->text() == print_options::yes());
+        connect(answer, &ClickLabel::clicked, this, [answer] {
+            answer->setText(print_options::toggled(answer->text()));
+            answer->setChecked(answer->text() == print_options::yes());
+        });
     }
+    status_bar->setBuddy(Text1);
+    Label1[1]->setBuddy(Text2);
 
     Text1->setMaxLength(print_options::titleLength);
     Text2->setMaxLength(40);
@@ -171,6 +181,16 @@ void Get_info::Text2_Click()
 }
 
 void Get_info::Text2_Change() { Label3->setText(print_options::numberStatus(Text2->text().size())); }
+
+// Return and Enter press OK wherever the focus is, as a dialog's default button takes them.
+void Get_info::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        Command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 // OK is the only way out: the window manager's close (Alt+F4) is refused.
 void Get_info::closeEvent(QCloseEvent *event)

@@ -24,7 +24,8 @@ protected:
 
 // The print options dialog: a title and a number for the worksheet and which pages to
 // print. It is modeless, made afresh for each use, and OK is its only way out: it has
-// no Cancel and no close button.
+// no Cancel and no close button. From the keyboard, Tab goes round the boxes, OK and
+// the answers, Space changes the focused answer, and Return presses OK.
 class Get_info : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +55,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *createShape(const char *name, int left, int top, int width, int height);

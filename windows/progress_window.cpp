@@ -99,52 +99,6 @@ void Form5::showCentred()
     waitUntilExposed();
 }
 
-static bool isInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void Form5::showEvent(QShowEvent *event)
-{
-    qApp->installEventFilter(this);
-    QWidget::showEvent(event);
-}
-
-// Keys and clicks made while the puzzle was made wait in the window system's queue.
-// They are drained into the filter, which drops them, before the filter goes.
-void Form5::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
-    qApp->removeEventFilter(this);
-}
-
-bool Form5::eventFilter(QObject *watched, QEvent *event)
-{
-    if (isInput(event->type()))
-        return true;
-    return QWidget::eventFilter(watched, event);
-}
-
 // Puzzle making runs inside one event, and explicit repaints reach the screen only
 // once the window system has exposed the window. The window system answers a show
 // quickly, but only through the event loop, so wait for that answer here (for no

@@ -5,8 +5,8 @@ class QLabel;
 
 // The progress window shown while a puzzle is made. It is hidden, not closed, after
 // each puzzle, so its status text carries over to the next run. It stays above the
-// window it was opened from, and the game takes no input while it is up: keys and
-// clicks that arrive meanwhile are dropped, not handed to the new board.
+// window it was opened from. (The game takes no input while a puzzle is made and laid
+// out: commands/new_game holds it.)
 class Form5 : public QWidget {
     Q_OBJECT
 public:
@@ -21,9 +21,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLabel *createLabel(const QString &text, QRect place);

@@ -40,6 +40,7 @@ Form1::Form1() : QMainWindow(nullptr, Qt::FramelessWindowHint)
     const QRect startArea = twipsRect(3000, 2160, 2775, 1095);
     Picture = new PictureBox(scene);
     Picture->setGeometry(scene->rect());
+    Picture->setAccessibleName(tr("Sudoku Tessaro"));
     auto *start = new PictureButton(tr("Start"), QPixmap(), scene);
     start->setGeometry(startArea);
     connect(start, &PictureButton::clicked, this, &Form1::startRequested);
