@@ -141,7 +141,7 @@ void tst_Accessibility::everyWindowIsAFrameOrDialogNamedByItsTitle_data()
     QTest::addColumn<QString>("name");
     const auto frame = QAccessible::Window;
     QTest::newRow("start window") << "start" << frame << "Sudoku Tessaro";
-    QTest::newRow("intro") << "intro" << frame << "Sudoku Tessaro";
+    QTest::newRow("intro") << "intro" << QAccessible::Dialog << "Sudoku Tessaro";
     QTest::newRow("board") << "board" << frame << "Sudoku Tessaro";
     QTest::newRow("progress") << "progress" << QAccessible::Dialog << "Making Puzzle";
     QTest::newRow("print options") << "print options" << frame << "Print Worksheet - Title and Puzzle Number";
