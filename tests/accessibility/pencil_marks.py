@@ -2,13 +2,14 @@
 
 write FILE              writes a saved game without marks: a known solution, givens on
                         the diagonal, every other cell open.
-pencil PID FILE NAME    in the running game (process PID) showing FILE: marks cell A
-                        with Ctrl+digit and cell B with the right-click picker, undoes
-                        the last mark of each with Ctrl+Z, and saves with Ctrl+S, NAME
-                        typed into the Save As dialog.
-reread PID FILE         in the running game showing the saved FILE: reads the marks
-                        back from the cells' descriptions.
+pencil GAME FILE NAME   starts GAME showing FILE, marks cell A with Ctrl+digit and
+                        cell B with the right-click picker, undoes the last mark of
+                        each with Ctrl+Z, and saves with Ctrl+S, NAME typed into the
+                        Save As dialog.
+reread GAME FILE        starts GAME showing the saved FILE and reads the marks back
+                        from the cells' descriptions.
 """
+import atexit
 import os
 import subprocess
 import sys
@@ -99,8 +100,8 @@ def wait_for(what, found, seconds=20):
 
 
 # The game's process, and what got the keyboard focus in it, oldest first, as the
-# listener registered at the start hears it.
-PID = None
+# listener registered before the game starts hears it.
+GAME = None
 FOCUSED = []
 LISTENER = None
 
@@ -127,7 +128,7 @@ def shown_parts():
     """The game's shown accessible parts by name."""
     parts = {}
     for app in children(Atspi.get_desktop(0)):
-        if app.get_process_id() != PID:
+        if app.get_process_id() != GAME.pid:
             continue
         for node in walk(app):
             if fresh(node).get_state_set().contains(Atspi.StateType.SHOWING):
@@ -154,15 +155,19 @@ def wait_for_marks(board, where, marks):
              lambda: description(board[where]) == marks)
 
 
-def start(pid):
-    global PID, LISTENER
-    PID = int(pid)
+def start(game, path):
+    """Starts the game showing path once the focus listener is registered: a game learns
+    which events are listened to as it starts, as it does when a screen reader runs."""
+    global GAME, LISTENER
     LISTENER = Atspi.EventListener.new(lambda event: FOCUSED.append(event.source) if event.detail1 else None)
     LISTENER.register("object:state-changed:focused")
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    GAME = subprocess.Popen([game, path], env=environment)
+    atexit.register(GAME.kill)
 
     # The intro plays first; it is clicked away, and then the game named on the command line opens.
     def board():
-        if not os.path.exists("/proc/%d" % PID):
+        if GAME.poll() is not None:
             fail("the game ended before its board was read")
         skip_intro()
         return cells()
@@ -172,8 +177,8 @@ def start(pid):
     return found
 
 
-def pencil(pid, _path, name):
-    board = start(pid)
+def pencil(game, path, name):
+    board = start(game, path)
     for where, node in board.items():
         if description(node):
             fail("cell %s starts with %r" % (where, description(node)))
@@ -224,8 +229,8 @@ def pencil(pid, _path, name):
     print("PASS: marks pencilled with Ctrl+digit and the picker, undone, saved as %s" % saved)
 
 
-def reread(pid, path):
-    board = start(pid)
+def reread(game, path):
+    board = start(game, path)
     for where, node in sorted(board.items()):
         wanted = spoken(EXPECTED.get(where, ""))
         wait_for(lambda: "reopened, cell %s reads %r, not %r" % (where, description(node), wanted),

@@ -28,14 +28,9 @@ unset LANGUAGE
     game=$1 work=$2 script=$3
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
-    # play STEP FILE [ARGUMENT]: the game opening FILE, and the script doing STEP in it.
+    # play STEP FILE [ARGUMENT]: the script starting the game on FILE and doing STEP in it.
     play() {
-        QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" "$2" &
-        local pid=$! status=0
-        /usr/bin/python3 "$script" "$1" "$pid" "${@:2}" || status=$?
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-        return $status
+        /usr/bin/python3 "$script" "$1" "$game" "${@:2}"
     }
     status=0
     { play pencil "$work/plain.sku" "$work/marked game" && play reread "$work/marked game.sku"; } || status=$?
