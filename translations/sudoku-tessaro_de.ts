@@ -162,6 +162,10 @@
         <source>Line %1 gives pencil marks to a given.</source>
         <translation>Zeile %1 enthält Notizen für eine Vorgabe.</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro</source>
+        <translation>Sudoku Tessaro</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -456,6 +460,26 @@
         <source>Pencil mode</source>
         <translation>Notizmodus</translation>
     </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 givens: %2</source>
+        <translation>Vorgaben in Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Column %1 givens: %2</source>
+        <translation>Vorgaben in Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>Region givens: %1</source>
+        <translation>Vorgaben im Block: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -604,6 +628,14 @@
         <source>In 1986 the puzzle was published in Japan, where it quickly grew in popularity. Newspapers in several countries soon printed versions of their own. This version is based upon the 1986 Japanese version.</source>
         <translation>1986 erschien das Rätsel in Japan und wurde dort schnell beliebt. Bald druckten Zeitungen in mehreren Ländern eigene Versionen. Diese Version beruht auf der japanischen Version von 1986.</translation>
     </message>
+    <message>
+        <source>A solved puzzle</source>
+        <translation>Ein gelöstes Rätsel</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Schließt diese Seite</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -638,6 +670,18 @@
     <message>
         <source>To start a new game click New Game.</source>
         <translation>Für ein neues Spiel klicke auf Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>The start window&apos;s File menu: New Game, Open, Exit</source>
+        <translation>Das Menü „Datei“ des Startfensters: Neues Spiel, Öffnen, Beenden</translation>
+    </message>
+    <message>
+        <source>A puzzle: orange givens among white squares</source>
+        <translation>Ein Rätsel: orange Vorgaben zwischen weißen Feldern</translation>
+    </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Schließt die Hilfeseiten</translation>
     </message>
 </context>
 <context>
@@ -725,6 +769,10 @@ Beste Punktzahl: %3</translation>
         <source>forward</source>
         <translation>weiter</translation>
     </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Schließt die Hilfeseiten</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -775,6 +823,14 @@ Beste Punktzahl: %3</translation>
         <source>1.  All blank spaces must be filled with a number from one to nine<byte value="xd"/><byte value="xd"/>2.  Each row must contain each of the numbers one to nine.<byte value="xd"/><byte value="xd"/>3.  Each column must contain each of the numbers one to nine<byte value="xd"/><byte value="xd"/>4.  Each region must contain each of the numbers one to nine.</source>
         <translation>1.  Jedes leere Feld muss eine Zahl von eins bis neun erhalten<byte value="xd"/><byte value="xd"/>2.  Jede Zeile muss alle Zahlen von eins bis neun enthalten.<byte value="xd"/><byte value="xd"/>3.  Jede Spalte muss alle Zahlen von eins bis neun enthalten<byte value="xd"/><byte value="xd"/>4.  Jeder Block muss alle Zahlen von eins bis neun enthalten.</translation>
     </message>
+    <message>
+        <source>A solved puzzle with a region, a column and a row picked out</source>
+        <translation>Ein gelöstes Rätsel, in dem ein Block, eine Spalte und eine Zeile hervorgehoben sind</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Schließt diese Seite</translation>
+    </message>
 </context>
 <context>
     <name>help_rules3</name>
@@ -805,6 +861,10 @@ Beste Punktzahl: %3</translation>
     <message>
         <source>Click Exit  to save the game and quit.</source>
         <translation>Klicke auf Beenden, um das Spiel zu speichern und zu beenden.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s File menu: Restart, New Game, Open, Save, Print Worksheet, Exit</source>
+        <translation>Das Menü „Datei“ des Spielbretts: Neustart, Neues Spiel, Öffnen, Speichern, Arbeitsblatt drucken, Beenden</translation>
     </message>
 </context>
 <context>
@@ -845,6 +905,10 @@ Beste Punktzahl: %3</translation>
         <source>The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. </source>
         <translation>Öffnest du ein Rätsel von Version 1.0, beginnt die Uhr bei 00:00:00. </translation>
     </message>
+    <message>
+        <source>The timer showing 00:00:03</source>
+        <translation>Die Uhr zeigt 00:00:03</translation>
+    </message>
 </context>
 <context>
     <name>help_tutorial2</name>
@@ -875,6 +939,10 @@ Beste Punktzahl: %3</translation>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
         <translation>Klicke auf Ende, um das Spiel zu speichern und zu beenden.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT</source>
+        <translation>Die Knöpfe des Spielbretts: FERTIG, TIPP, PRÜFEN, LÖSEN, NEUES RÄTSEL, ENDE</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,10 @@
         <source>Pencil marks not opened</source>
         <translation>Notas no abiertas</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro</source>
+        <translation>Sudoku Tessaro</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -456,6 +460,26 @@
         <source>Pencil mode</source>
         <translation>Modo lápiz</translation>
     </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>columna %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>fila %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 givens: %2</source>
+        <translation>Fijos de la fila %1: %2</translation>
+    </message>
+    <message>
+        <source>Column %1 givens: %2</source>
+        <translation>Fijos de la columna %1: %2</translation>
+    </message>
+    <message>
+        <source>Region givens: %1</source>
+        <translation>Fijos de la región: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -604,6 +628,14 @@
         <source>In 1986 the puzzle was published in Japan, where it quickly grew in popularity. Newspapers in several countries soon printed versions of their own. This version is based upon the 1986 Japanese version.</source>
         <translation>En 1986 el juego se publicó en Japón, donde enseguida ganó popularidad. Pronto, periódicos de varios países imprimieron sus propias versiones. Esta versión se basa en la versión japonesa de 1986.</translation>
     </message>
+    <message>
+        <source>A solved puzzle</source>
+        <translation>Un sudoku resuelto</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Cierra esta página</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -638,6 +670,18 @@
     <message>
         <source>To start a new game click New Game.</source>
         <translation>Para empezar una partida, haz clic en Nueva partida.</translation>
+    </message>
+    <message>
+        <source>The start window&apos;s File menu: New Game, Open, Exit</source>
+        <translation>El menú Archivo de la ventana de inicio: Nueva partida, Abrir, Salir</translation>
+    </message>
+    <message>
+        <source>A puzzle: orange givens among white squares</source>
+        <translation>Un sudoku: fijos naranjas entre casillas blancas</translation>
+    </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Cierra las páginas de ayuda</translation>
     </message>
 </context>
 <context>
@@ -725,6 +769,10 @@ Mejor puntuación: %3</translation>
         <source>forward</source>
         <translation>siguiente</translation>
     </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Cierra las páginas de ayuda</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -775,6 +823,14 @@ Mejor puntuación: %3</translation>
         <source>1.  All blank spaces must be filled with a number from one to nine<byte value="xd"/><byte value="xd"/>2.  Each row must contain each of the numbers one to nine.<byte value="xd"/><byte value="xd"/>3.  Each column must contain each of the numbers one to nine<byte value="xd"/><byte value="xd"/>4.  Each region must contain each of the numbers one to nine.</source>
         <translation>1.  Cada casilla vacía debe llevar un número del uno al nueve<byte value="xd"/><byte value="xd"/>2.  Cada fila debe contener los números del uno al nueve.<byte value="xd"/><byte value="xd"/>3.  Cada columna debe contener los números del uno al nueve<byte value="xd"/><byte value="xd"/>4.  Cada región debe contener los números del uno al nueve.</translation>
     </message>
+    <message>
+        <source>A solved puzzle with a region, a column and a row picked out</source>
+        <translation>Un sudoku resuelto con una región, una columna y una fila resaltadas</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Cierra esta página</translation>
+    </message>
 </context>
 <context>
     <name>help_rules3</name>
@@ -805,6 +861,10 @@ Mejor puntuación: %3</translation>
     <message>
         <source>Click Exit  to save the game and quit.</source>
         <translation>Haz clic en Salir para guardar la partida y salir.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s File menu: Restart, New Game, Open, Save, Print Worksheet, Exit</source>
+        <translation>El menú Archivo del tablero: Reiniciar, Nueva partida, Abrir, Guardar, Imprimir hoja, Salir</translation>
     </message>
 </context>
 <context>
@@ -845,6 +905,10 @@ Mejor puntuación: %3</translation>
         <source>The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. </source>
         <translation>El reloj empieza en 00:00:00 al abrir un sudoku de la versión 1.0.</translation>
     </message>
+    <message>
+        <source>The timer showing 00:00:03</source>
+        <translation>El cronómetro marca 00:00:03</translation>
+    </message>
 </context>
 <context>
     <name>help_tutorial2</name>
@@ -875,6 +939,10 @@ Mejor puntuación: %3</translation>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
         <translation>Haz clic en SALIR - cuando quieras salir y guardar la partida.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT</source>
+        <translation>Los botones del tablero: LISTO, PISTA, REVISAR, SOLUCIÓN, NUEVO SUDOKU, SALIR</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,10 @@
         <source>Pencil marks not opened</source>
         <translation>Notes non ouvertes</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro</source>
+        <translation>Sudoku Tessaro</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -456,6 +460,26 @@
         <source>Pencil mode</source>
         <translation>Mode crayon</translation>
     </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>colonne %1 : %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Row %1 givens: %2</source>
+        <translation>Chiffres donnés de la ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Column %1 givens: %2</source>
+        <translation>Chiffres donnés de la colonne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Region givens: %1</source>
+        <translation>Chiffres donnés de la région : %1</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -604,6 +628,14 @@
         <source>In 1986 the puzzle was published in Japan, where it quickly grew in popularity. Newspapers in several countries soon printed versions of their own. This version is based upon the 1986 Japanese version.</source>
         <translation>En 1986, le jeu a été publié au Japon, où il est vite devenu populaire. Des journaux de plusieurs pays en ont bientôt imprimé leurs propres versions. Cette version-ci s&apos;inspire de la version japonaise de 1986.</translation>
     </message>
+    <message>
+        <source>A solved puzzle</source>
+        <translation>Une grille résolue</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Ferme cette page</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -638,6 +670,18 @@
     <message>
         <source>To start a new game click New Game.</source>
         <translation>Pour une nouvelle partie, cliquez sur Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>The start window&apos;s File menu: New Game, Open, Exit</source>
+        <translation>Le menu Fichier de la fenêtre d’accueil : Nouvelle partie, Ouvrir, Quitter</translation>
+    </message>
+    <message>
+        <source>A puzzle: orange givens among white squares</source>
+        <translation>Une grille : des chiffres donnés orange parmi des cases blanches</translation>
+    </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Ferme les pages d’aide</translation>
     </message>
 </context>
 <context>
@@ -725,6 +769,10 @@ Meilleur score&#xa0;: %3</translation>
         <source>forward</source>
         <translation>suivant</translation>
     </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Ferme les pages d’aide</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -775,6 +823,14 @@ Meilleur score&#xa0;: %3</translation>
         <source>1.  All blank spaces must be filled with a number from one to nine<byte value="xd"/><byte value="xd"/>2.  Each row must contain each of the numbers one to nine.<byte value="xd"/><byte value="xd"/>3.  Each column must contain each of the numbers one to nine<byte value="xd"/><byte value="xd"/>4.  Each region must contain each of the numbers one to nine.</source>
         <translation>1.  Toutes les cases vides doivent être remplies avec un chiffre de un à neuf.<byte value="xd"/><byte value="xd"/>2.  Chaque ligne doit contenir tous les chiffres de un à neuf.<byte value="xd"/><byte value="xd"/>3.  Chaque colonne doit contenir tous les chiffres de un à neuf.<byte value="xd"/><byte value="xd"/>4.  Chaque région doit contenir tous les chiffres de un à neuf.</translation>
     </message>
+    <message>
+        <source>A solved puzzle with a region, a column and a row picked out</source>
+        <translation>Une grille résolue où une région, une colonne et une ligne sont mises en évidence</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Ferme cette page</translation>
+    </message>
 </context>
 <context>
     <name>help_rules3</name>
@@ -805,6 +861,10 @@ Meilleur score&#xa0;: %3</translation>
     <message>
         <source>Click Exit  to save the game and quit.</source>
         <translation>Cliquez sur Quitter pour enregistrer la partie et quitter.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s File menu: Restart, New Game, Open, Save, Print Worksheet, Exit</source>
+        <translation>Le menu Fichier de la grille : Recommencer, Nouvelle partie, Ouvrir, Enregistrer, Imprimer la fiche, Quitter</translation>
     </message>
 </context>
 <context>
@@ -845,6 +905,10 @@ Meilleur score&#xa0;: %3</translation>
         <source>The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. </source>
         <translation>Le chrono part de 00:00:00 si vous ouvrez une grille de la version 1.0. </translation>
     </message>
+    <message>
+        <source>The timer showing 00:00:03</source>
+        <translation>Le chronomètre affiche 00:00:03</translation>
+    </message>
 </context>
 <context>
     <name>help_tutorial2</name>
@@ -875,6 +939,10 @@ Meilleur score&#xa0;: %3</translation>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
         <translation>Cliquez sur QUITTER pour enregistrer la partie et quitter.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT</source>
+        <translation>Les boutons de la grille : FINI, INDICE, VÉRIFIER, SOLUTION, NOUVELLE GRILLE, QUITTER</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,10 @@
         <source>Pencil marks not opened</source>
         <translation>Note non aperte</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro</source>
+        <translation>Sudoku Tessaro</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -456,6 +460,26 @@
         <source>Pencil mode</source>
         <translation>Modalità matita</translation>
     </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>colonna %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 givens: %2</source>
+        <translation>Numeri dati della riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Column %1 givens: %2</source>
+        <translation>Numeri dati della colonna %1: %2</translation>
+    </message>
+    <message>
+        <source>Region givens: %1</source>
+        <translation>Numeri dati della regione: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -604,6 +628,14 @@
         <source>In 1986 the puzzle was published in Japan, where it quickly grew in popularity. Newspapers in several countries soon printed versions of their own. This version is based upon the 1986 Japanese version.</source>
         <translation>Nel 1986 il gioco fu pubblicato in Giappone, dove divenne rapidamente popolare. Ben presto i giornali di diversi paesi ne stamparono versioni proprie. Questa versione si basa su quella giapponese del 1986.</translation>
     </message>
+    <message>
+        <source>A solved puzzle</source>
+        <translation>Uno schema risolto</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Chiude questa pagina</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -638,6 +670,18 @@
     <message>
         <source>To start a new game click New Game.</source>
         <translation>Per iniziare una nuova partita, clicca su Nuova partita.</translation>
+    </message>
+    <message>
+        <source>The start window&apos;s File menu: New Game, Open, Exit</source>
+        <translation>Il menu File della finestra iniziale: Nuova partita, Apri, Esci</translation>
+    </message>
+    <message>
+        <source>A puzzle: orange givens among white squares</source>
+        <translation>Uno schema: numeri dati arancioni tra caselle bianche</translation>
+    </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Chiude le pagine della guida</translation>
     </message>
 </context>
 <context>
@@ -725,6 +769,10 @@ Miglior punteggio: %3</translation>
         <source>forward</source>
         <translation>avanti</translation>
     </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Chiude le pagine della guida</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -775,6 +823,14 @@ Miglior punteggio: %3</translation>
         <source>1.  All blank spaces must be filled with a number from one to nine<byte value="xd"/><byte value="xd"/>2.  Each row must contain each of the numbers one to nine.<byte value="xd"/><byte value="xd"/>3.  Each column must contain each of the numbers one to nine<byte value="xd"/><byte value="xd"/>4.  Each region must contain each of the numbers one to nine.</source>
         <translation>1.  Tutte le caselle vuote devono essere riempite con un numero da uno a nove.<byte value="xd"/><byte value="xd"/>2.  Ogni riga deve contenere tutti i numeri da uno a nove.<byte value="xd"/><byte value="xd"/>3.  Ogni colonna deve contenere tutti i numeri da uno a nove.<byte value="xd"/><byte value="xd"/>4.  Ogni regione deve contenere tutti i numeri da uno a nove.</translation>
     </message>
+    <message>
+        <source>A solved puzzle with a region, a column and a row picked out</source>
+        <translation>Uno schema risolto con una regione, una colonna e una riga evidenziate</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Chiude questa pagina</translation>
+    </message>
 </context>
 <context>
     <name>help_rules3</name>
@@ -805,6 +861,10 @@ Miglior punteggio: %3</translation>
     <message>
         <source>Click Exit  to save the game and quit.</source>
         <translation>Clicca su Esci per salvare la partita e uscire.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s File menu: Restart, New Game, Open, Save, Print Worksheet, Exit</source>
+        <translation>Il menu File della griglia: Ricomincia, Nuova partita, Apri, Salva, Stampa scheda, Esci</translation>
     </message>
 </context>
 <context>
@@ -845,6 +905,10 @@ Miglior punteggio: %3</translation>
         <source>The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. </source>
         <translation>Il cronometro parte da 00:00:00 se apri uno schema della versione 1.0. </translation>
     </message>
+    <message>
+        <source>The timer showing 00:00:03</source>
+        <translation>Il cronometro segna 00:00:03</translation>
+    </message>
 </context>
 <context>
     <name>help_tutorial2</name>
@@ -875,6 +939,10 @@ Miglior punteggio: %3</translation>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
         <translation>Clicca su ESCI quando vuoi salvare la partita e uscire.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT</source>
+        <translation>I pulsanti della griglia: FATTO, INDIZIO, VERIFICA, RISOLVI, NUOVO SCHEMA, ESCI</translation>
     </message>
 </context>
 <context>

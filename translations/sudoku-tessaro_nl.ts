@@ -162,6 +162,10 @@
         <source>Line %1 gives pencil marks to a given.</source>
         <translation>Regel %1 bevat notities voor een gegeven cijfer.</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro</source>
+        <translation>Sudoku Tessaro</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -456,6 +460,26 @@
         <source>Pencil mode</source>
         <translation>Notitiemodus</translation>
     </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>kolom %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>rij %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 givens: %2</source>
+        <translation>Gegevens in rij %1: %2</translation>
+    </message>
+    <message>
+        <source>Column %1 givens: %2</source>
+        <translation>Gegevens in kolom %1: %2</translation>
+    </message>
+    <message>
+        <source>Region givens: %1</source>
+        <translation>Gegevens in het blok: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -604,6 +628,14 @@
         <source>In 1986 the puzzle was published in Japan, where it quickly grew in popularity. Newspapers in several countries soon printed versions of their own. This version is based upon the 1986 Japanese version.</source>
         <translation>In 1986 verscheen de puzzel in Japan, waar hij snel populair werd. Kranten in verschillende landen drukten al gauw hun eigen versies af. Deze versie is gebaseerd op de Japanse versie uit 1986.</translation>
     </message>
+    <message>
+        <source>A solved puzzle</source>
+        <translation>Een opgeloste puzzel</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Sluit deze pagina</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -638,6 +670,18 @@
     <message>
         <source>To start a new game click New Game.</source>
         <translation>Klik op Nieuw spel om een nieuw spel te beginnen.</translation>
+    </message>
+    <message>
+        <source>The start window&apos;s File menu: New Game, Open, Exit</source>
+        <translation>Het menu Bestand van het startvenster: Nieuw spel, Openen, Afsluiten</translation>
+    </message>
+    <message>
+        <source>A puzzle: orange givens among white squares</source>
+        <translation>Een puzzel: oranje gegevens tussen witte vakjes</translation>
+    </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Sluit de helppagina’s</translation>
     </message>
 </context>
 <context>
@@ -725,6 +769,10 @@ Beste score: %3</translation>
         <source>forward</source>
         <translation>volgende</translation>
     </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Sluit de helppagina’s</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -775,6 +823,14 @@ Beste score: %3</translation>
         <source>1.  All blank spaces must be filled with a number from one to nine<byte value="xd"/><byte value="xd"/>2.  Each row must contain each of the numbers one to nine.<byte value="xd"/><byte value="xd"/>3.  Each column must contain each of the numbers one to nine<byte value="xd"/><byte value="xd"/>4.  Each region must contain each of the numbers one to nine.</source>
         <translation>1.  Elk leeg vakje moet een cijfer van één tot en met negen krijgen<byte value="xd"/><byte value="xd"/>2.  Elke rij moet alle cijfers van één tot en met negen bevatten.<byte value="xd"/><byte value="xd"/>3.  Elke kolom moet alle cijfers van één tot en met negen bevatten<byte value="xd"/><byte value="xd"/>4.  Elk blok moet alle cijfers van één tot en met negen bevatten.</translation>
     </message>
+    <message>
+        <source>A solved puzzle with a region, a column and a row picked out</source>
+        <translation>Een opgeloste puzzel met een blok, een kolom en een rij gemarkeerd</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Sluit deze pagina</translation>
+    </message>
 </context>
 <context>
     <name>help_rules3</name>
@@ -805,6 +861,10 @@ Beste score: %3</translation>
     <message>
         <source>Click Exit  to save the game and quit.</source>
         <translation>Klik op Afsluiten om het spel op te slaan en te stoppen.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s File menu: Restart, New Game, Open, Save, Print Worksheet, Exit</source>
+        <translation>Het menu Bestand van het speelbord: Herstarten, Nieuw spel, Openen, Opslaan, Werkblad afdrukken, Afsluiten</translation>
     </message>
 </context>
 <context>
@@ -845,6 +905,10 @@ Beste score: %3</translation>
         <source>The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. </source>
         <translation>Open je een puzzel van versie 1.0, dan begint de klok bij 00:00:00. </translation>
     </message>
+    <message>
+        <source>The timer showing 00:00:03</source>
+        <translation>De klok staat op 00:00:03</translation>
+    </message>
 </context>
 <context>
     <name>help_tutorial2</name>
@@ -875,6 +939,10 @@ Beste score: %3</translation>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
         <translation>Klik op STOP als je wilt stoppen en het spel wilt opslaan.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT</source>
+        <translation>De knoppen van het speelbord: KLAAR, TIP, CHECK, LOS OP, NIEUWE PUZZEL, STOP</translation>
     </message>
 </context>
 <context>

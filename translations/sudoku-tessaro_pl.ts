@@ -162,6 +162,10 @@
         <source>Pencil marks not opened</source>
         <translation>Nie otwarto notatek</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro</source>
+        <translation>Sudoku Tessaro</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -456,6 +460,26 @@
         <source>Pencil mode</source>
         <translation>Tryb ołówka</translation>
     </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>kolumna %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 givens: %2</source>
+        <translation>Stałe w wierszu %1: %2</translation>
+    </message>
+    <message>
+        <source>Column %1 givens: %2</source>
+        <translation>Stałe w kolumnie %1: %2</translation>
+    </message>
+    <message>
+        <source>Region givens: %1</source>
+        <translation>Stałe w bloku: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -604,6 +628,14 @@
         <source>In 1986 the puzzle was published in Japan, where it quickly grew in popularity. Newspapers in several countries soon printed versions of their own. This version is based upon the 1986 Japanese version.</source>
         <translation>W 1986 roku łamigłówkę opublikowano w Japonii, gdzie szybko zyskała popularność. Wkrótce gazety w kilku krajach zaczęły drukować własne wersje. Ta wersja opiera się na japońskiej wersji z 1986 roku.</translation>
     </message>
+    <message>
+        <source>A solved puzzle</source>
+        <translation>Rozwiązane sudoku</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Zamyka tę stronę</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -638,6 +670,18 @@
     <message>
         <source>To start a new game click New Game.</source>
         <translation>Aby zacząć nową grę, kliknij Nowa gra.</translation>
+    </message>
+    <message>
+        <source>The start window&apos;s File menu: New Game, Open, Exit</source>
+        <translation>Menu Plik okna startowego: Nowa gra, Otwórz, Zakończ</translation>
+    </message>
+    <message>
+        <source>A puzzle: orange givens among white squares</source>
+        <translation>Sudoku: pomarańczowe stałe wśród białych pól</translation>
+    </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Zamyka strony pomocy</translation>
     </message>
 </context>
 <context>
@@ -725,6 +769,10 @@ Najlepszy wynik: %3</translation>
         <source>forward</source>
         <translation>dalej</translation>
     </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Zamyka strony pomocy</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -775,6 +823,14 @@ Najlepszy wynik: %3</translation>
         <source>1.  All blank spaces must be filled with a number from one to nine<byte value="xd"/><byte value="xd"/>2.  Each row must contain each of the numbers one to nine.<byte value="xd"/><byte value="xd"/>3.  Each column must contain each of the numbers one to nine<byte value="xd"/><byte value="xd"/>4.  Each region must contain each of the numbers one to nine.</source>
         <translation>1.  Każde puste pole trzeba wypełnić cyfrą od 1 do 9<byte value="xd"/><byte value="xd"/>2.  Każdy wiersz musi zawierać wszystkie cyfry od 1 do 9.<byte value="xd"/><byte value="xd"/>3.  Każda kolumna musi zawierać wszystkie cyfry od 1 do 9<byte value="xd"/><byte value="xd"/>4.  Każdy blok musi zawierać wszystkie cyfry od 1 do 9.</translation>
     </message>
+    <message>
+        <source>A solved puzzle with a region, a column and a row picked out</source>
+        <translation>Rozwiązane sudoku z wyróżnionym blokiem, kolumną i wierszem</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Zamyka tę stronę</translation>
+    </message>
 </context>
 <context>
     <name>help_rules3</name>
@@ -805,6 +861,10 @@ Najlepszy wynik: %3</translation>
     <message>
         <source>Click Exit  to save the game and quit.</source>
         <translation>Kliknij Zakończ, aby zapisać grę i wyjść.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s File menu: Restart, New Game, Open, Save, Print Worksheet, Exit</source>
+        <translation>Menu Plik planszy: Od nowa, Nowa gra, Otwórz, Zapisz, Drukuj arkusz, Zakończ</translation>
     </message>
 </context>
 <context>
@@ -845,6 +905,10 @@ Najlepszy wynik: %3</translation>
         <source>The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. </source>
         <translation>Zegar startuje od 00:00:00 po otwarciu sudoku z wersji 1.0.</translation>
     </message>
+    <message>
+        <source>The timer showing 00:00:03</source>
+        <translation>Zegar pokazuje 00:00:03</translation>
+    </message>
 </context>
 <context>
     <name>help_tutorial2</name>
@@ -875,6 +939,10 @@ Najlepszy wynik: %3</translation>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
         <translation>Kliknij WYJDŹ - gdy chcesz wyjść i zapisać grę.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT</source>
+        <translation>Przyciski planszy: GOTOWE, POMÓŻ, SPRAWDŹ, ROZWIĄŻ, NOWE SUDOKU, WYJDŹ</translation>
     </message>
 </context>
 <context>

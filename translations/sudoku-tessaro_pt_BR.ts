@@ -162,6 +162,10 @@
         <source>Pencil marks not opened</source>
         <translation>Anotações não abertas</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro</source>
+        <translation>Sudoku Tessaro</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -456,6 +460,26 @@
         <source>Pencil mode</source>
         <translation>Modo lápis</translation>
     </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>coluna %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 givens: %2</source>
+        <translation>Fixos da linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Column %1 givens: %2</source>
+        <translation>Fixos da coluna %1: %2</translation>
+    </message>
+    <message>
+        <source>Region givens: %1</source>
+        <translation>Fixos da região: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -604,6 +628,14 @@
         <source>In 1986 the puzzle was published in Japan, where it quickly grew in popularity. Newspapers in several countries soon printed versions of their own. This version is based upon the 1986 Japanese version.</source>
         <translation>Em 1986 o jogo foi publicado no Japão, onde rapidamente ganhou popularidade. Logo, jornais de vários países passaram a publicar suas próprias versões. Esta versão se baseia na versão japonesa de 1986.</translation>
     </message>
+    <message>
+        <source>A solved puzzle</source>
+        <translation>Um sudoku resolvido</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Fecha esta página</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -638,6 +670,18 @@
     <message>
         <source>To start a new game click New Game.</source>
         <translation>Para começar um jogo, clique em Novo jogo.</translation>
+    </message>
+    <message>
+        <source>The start window&apos;s File menu: New Game, Open, Exit</source>
+        <translation>O menu Arquivo da janela inicial: Novo jogo, Abrir, Sair</translation>
+    </message>
+    <message>
+        <source>A puzzle: orange givens among white squares</source>
+        <translation>Um sudoku: fixos laranja entre casas brancas</translation>
+    </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Fecha as páginas de ajuda</translation>
     </message>
 </context>
 <context>
@@ -725,6 +769,10 @@ Melhor pontuação: %3</translation>
         <source>forward</source>
         <translation>próxima</translation>
     </message>
+    <message>
+        <source>Closes the help pages</source>
+        <translation>Fecha as páginas de ajuda</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -775,6 +823,14 @@ Melhor pontuação: %3</translation>
         <source>1.  All blank spaces must be filled with a number from one to nine<byte value="xd"/><byte value="xd"/>2.  Each row must contain each of the numbers one to nine.<byte value="xd"/><byte value="xd"/>3.  Each column must contain each of the numbers one to nine<byte value="xd"/><byte value="xd"/>4.  Each region must contain each of the numbers one to nine.</source>
         <translation>1.  Toda casa vazia deve receber um número de um a nove<byte value="xd"/><byte value="xd"/>2.  Cada linha deve conter todos os números de um a nove.<byte value="xd"/><byte value="xd"/>3.  Cada coluna deve conter todos os números de um a nove<byte value="xd"/><byte value="xd"/>4.  Cada região deve conter todos os números de um a nove.</translation>
     </message>
+    <message>
+        <source>A solved puzzle with a region, a column and a row picked out</source>
+        <translation>Um sudoku resolvido com uma região, uma coluna e uma linha em destaque</translation>
+    </message>
+    <message>
+        <source>Closes this page</source>
+        <translation>Fecha esta página</translation>
+    </message>
 </context>
 <context>
     <name>help_rules3</name>
@@ -805,6 +861,10 @@ Melhor pontuação: %3</translation>
     <message>
         <source>Click Exit  to save the game and quit.</source>
         <translation>Clique em Sair para salvar o jogo e sair.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s File menu: Restart, New Game, Open, Save, Print Worksheet, Exit</source>
+        <translation>O menu Arquivo do tabuleiro: Reiniciar, Novo jogo, Abrir, Salvar, Imprimir folha, Sair</translation>
     </message>
 </context>
 <context>
@@ -845,6 +905,10 @@ Melhor pontuação: %3</translation>
         <source>The timer starts at 00:00:00 when you Open a Version 1.0 puzzle. </source>
         <translation>O relógio começa em 00:00:00 ao abrir um sudoku da versão 1.0.</translation>
     </message>
+    <message>
+        <source>The timer showing 00:00:03</source>
+        <translation>O cronômetro mostra 00:00:03</translation>
+    </message>
 </context>
 <context>
     <name>help_tutorial2</name>
@@ -875,6 +939,10 @@ Melhor pontuação: %3</translation>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
         <translation>Clique em SAIR - quando quiser sair e salvar o jogo.</translation>
+    </message>
+    <message>
+        <source>The board&apos;s buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT</source>
+        <translation>Os botões do tabuleiro: PRONTO, DICA, CONFERIR, SOLUÇÃO, NOVO SUDOKU, SAIR</translation>
     </message>
 </context>
 <context>
