@@ -394,21 +394,30 @@ public:
                 OkCancel, text(messageTitle));
             return;
         }
-        // The thread has copies of all it uses, so should the player quit before it ends,
-        // it is left to end with the process.
         QWidget *progress = progressLater();
         auto outcome = std::make_shared<Outcome>();
         QThread *worker = QThread::create([pages, outcome] { *outcome = submit(pages); });
         QObject::connect(worker, &QThread::finished, worker, [worker, progress, pages, outcome] {
             delete progress;
             worker->deleteLater();
+            --sending;
             report(pages, *outcome);
         });
+        ++sending;
         worker->start();
     }
+
+    // Worksheets handed to a thread and not yet reported on.
+    static inline int sending = 0;
 };
 
 } // namespace
+
+void finishPrinting()
+{
+    while (CupsPrinter::sending > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 std::unique_ptr<Printer> cupsPrinter() { return std::make_unique<CupsPrinter>(); }
 

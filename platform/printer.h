@@ -63,4 +63,9 @@ QByteArray sheetPdf(const Sheet &sheet);
 // the jobs in its queue, and the message box says so.
 std::unique_ptr<Printer> cupsPrinter();
 
+// Called as the game ends: waits until the worksheets still on their way to the printer
+// are done with, the busy window showing, and tells the player what came of them as it
+// would have while the game ran. Every exchange with the server is bounded, so this is too.
+void finishPrinting();
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/build_settings.h"
 #include "platform/cursor_blink.h"
+#include "platform/printer.h"
 #include "platform/translations.h"
 #include "shell/wiring.h"
 #include "windows/start_window.h"
@@ -120,5 +121,7 @@ int main(int argc, char *argv[])
     platform::CursorBlink::install();
     shell::wire_windows();
     form1().startUp(games.value(0));
-    return app->exec();
+    const int status = app->exec();
+    platform::finishPrinting();
+    return status;
 }

@@ -190,6 +190,7 @@ private slots:
     void unprintedWorksheetIsKeptAsPdf_data();
     void unprintedWorksheetIsKeptAsPdf();
     void pausedPrinterHoldsTheWorksheet();
+    void quittingWaitsForTheWorksheet();
 
 private:
     QString documents() const { return home->filePath("Documents"); }
@@ -244,7 +245,9 @@ void tst_CupsPrinting::cleanup()
 {
     qputenv("CUPS_SERVER", socket().toUtf8());
     server.reset();
-    for (const QString &entry : QDir(serverFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+    // The silent server's socket is a system entry.
+    const QDir folder(serverFolder.path());
+    for (const QString &entry : folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
         QVERIFY(QFileInfo(serverFolder.filePath(entry)).isDir() ? QDir(serverFolder.filePath(entry)).removeRecursively()
                                                                 : QFile::remove(serverFolder.filePath(entry)));
     delete existingPrintable();
@@ -383,6 +386,22 @@ void tst_CupsPrinting::pausedPrinterHoldsTheWorksheet()
     QCOMPARE(queued.size(), 2);
     QVERIFY(jobs().isEmpty());
     QVERIFY(!QFileInfo::exists(documents()) || QDir(documents()).isEmpty());
+}
+
+// A game that ends while a worksheet is on its way ends only once the printer is done
+// with it, and the player still hears what came of it.
+void tst_CupsPrinting::quittingWaitsForTheWorksheet()
+{
+    const QString address = serverFolder.filePath("silent.sock");
+    SilentServer silent(address);
+    qputenv("CUPS_SERVER", address.toUtf8());
+    printPages(true, false);
+    QVERIFY(!QTest::currentTestFailed());
+
+    platform::finishPrinting();
+    QCOMPARE(messages->asked.size(), 1);
+    QVERIFY2(messages->asked[0].prompt.startsWith("No printer could be reached"), qPrintable(messages->asked[0].prompt));
+    QCOMPARE(QDir(documents()).entryList(QDir::Files).size(), 1);
 }
 
 QTEST_MAIN(tst_CupsPrinting)
