@@ -462,23 +462,23 @@
     </message>
     <message>
         <source>column %1: %2</source>
-        <translation>colonne %1 : %2</translation>
+        <translation>colonne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Row %1 givens: %2</source>
-        <translation>Chiffres donnés de la ligne %1 : %2</translation>
+        <translation>Chiffres donnés de la ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Column %1 givens: %2</source>
-        <translation>Chiffres donnés de la colonne %1 : %2</translation>
+        <translation>Chiffres donnés de la colonne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Region givens: %1</source>
-        <translation>Chiffres donnés de la région : %1</translation>
+        <translation>Chiffres donnés de la région&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -673,11 +673,11 @@
     </message>
     <message>
         <source>The start window&apos;s File menu: New Game, Open, Exit</source>
-        <translation>Le menu Fichier de la fenêtre d’accueil : Nouvelle partie, Ouvrir, Quitter</translation>
+        <translation>Le menu Fichier de la fenêtre d’accueil&#xa0;: Nouvelle partie, Ouvrir, Quitter</translation>
     </message>
     <message>
         <source>A puzzle: orange givens among white squares</source>
-        <translation>Une grille : des chiffres donnés orange parmi des cases blanches</translation>
+        <translation>Une grille&#xa0;: des chiffres donnés orange parmi des cases blanches</translation>
     </message>
     <message>
         <source>Closes the help pages</source>
@@ -864,7 +864,7 @@ Meilleur score&#xa0;: %3</translation>
     </message>
     <message>
         <source>The board&apos;s File menu: Restart, New Game, Open, Save, Print Worksheet, Exit</source>
-        <translation>Le menu Fichier de la grille : Recommencer, Nouvelle partie, Ouvrir, Enregistrer, Imprimer la fiche, Quitter</translation>
+        <translation>Le menu Fichier de la grille&#xa0;: Recommencer, Nouvelle partie, Ouvrir, Enregistrer, Imprimer la fiche, Quitter</translation>
     </message>
 </context>
 <context>
@@ -942,7 +942,7 @@ Meilleur score&#xa0;: %3</translation>
     </message>
     <message>
         <source>The board&apos;s buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT</source>
-        <translation>Les boutons de la grille : FINI, INDICE, VÉRIFIER, SOLUTION, NOUVELLE GRILLE, QUITTER</translation>
+        <translation>Les boutons de la grille&#xa0;: FINI, INDICE, VÉRIFIER, SOLUTION, NOUVELLE GRILLE, QUITTER</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "windows/accessibility.h"
 #include "windows/cell_colours.h"
 #include "windows/mark_picker.h"
+#include "windows/menu_item.h"
 #include "windows/picture_button.h"
 #include "windows/records_window.h"
 #include <QApplication>
@@ -435,8 +436,7 @@ PictureButton *Form2::createButton(QWidget *surface, const char *word, int left,
 
 QAction *Form2::addItem(QMenu *menu, const char *caption, const char *keys)
 {
-    QAction *action = menu->addAction(tr(caption));
-    action->setShortcut(QKeySequence(keys, QKeySequence::PortableText));
+    QAction *action = addMenuItem(menu, tr(caption), keys);
     // A menu item chosen, also by its shortcut, takes the player away from the board
     // before its command runs.
     connect(action, &QAction::triggered, this, &Form2::playerLeft);

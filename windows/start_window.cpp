@@ -9,6 +9,7 @@
 #include "platform/video_player.h"
 #include "windows/board_window.h"
 #include "windows/intro_window.h"
+#include "windows/menu_item.h"
 #include "windows/picture_button.h"
 #include "windows/progress_window.h"
 #include <QApplication>
@@ -54,21 +55,16 @@ Form1::Form1() : QMainWindow(nullptr, Qt::FramelessWindowHint)
 
 void Form1::createMenus()
 {
-    const auto add = [](QMenu *menu, const char *caption, const char *keys) {
-        QAction *action = menu->addAction(tr(caption));
-        action->setShortcut(QKeySequence(keys, QKeySequence::PortableText));
-        return action;
-    };
     platform::useDesktopLook(menuBar());
     fileMenu = menuBar()->addMenu(tr("&File"));
-    NewGame = add(fileMenu, QT_TR_NOOP("&New Game"), "Ctrl+N");
-    Open = add(fileMenu, QT_TR_NOOP("&Open "), "Ctrl+O");
-    Exit = add(fileMenu, QT_TR_NOOP("E&xit"), "Ctrl+X");
+    NewGame = addMenuItem(fileMenu, tr("&New Game"), "Ctrl+N");
+    Open = addMenuItem(fileMenu, tr("&Open "), "Ctrl+O");
+    Exit = addMenuItem(fileMenu, tr("E&xit"), "Ctrl+X");
     helpMenu = menuBar()->addMenu(tr("Help"));
-    Rules = add(helpMenu, QT_TR_NOOP("&Rules"), "Ctrl+R");
-    Tutorial = add(helpMenu, QT_TR_NOOP("&Tutorial"), "Ctrl+T");
-    History = add(helpMenu, QT_TR_NOOP("Sudoku &history"), "Ctrl+H");
-    About = add(helpMenu, QT_TR_NOOP("&About"), "");
+    Rules = addMenuItem(helpMenu, tr("&Rules"), "Ctrl+R");
+    Tutorial = addMenuItem(helpMenu, tr("&Tutorial"), "Ctrl+T");
+    History = addMenuItem(helpMenu, tr("Sudoku &history"), "Ctrl+H");
+    About = addMenuItem(helpMenu, tr("&About"), "");
 }
 
 // The start scene and the program's icon take a while to draw, so the intro goes on
