@@ -19,13 +19,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from desktop import BOARD_WIDTH, children, fail, skip_intro, walk, window_of_width, xdotool  # noqa: E402
+
 A = (1, 2)
 B = (5, 7)
 # The marks each cell holds once they are made and the last of each undone, as saved.
 EXPECTED = {A: "257", B: "13"}
-# Client widths in pixels tell the game's windows apart: they share their caption.
-INTRO_WIDTH = 4755 // 15
-BOARD_WIDTH = 11880 // 15
 
 
 def solution(row, column):
@@ -44,31 +43,6 @@ def write(path):
     lines += [str(10 + solution(r, c) if r == c else 0) for r in range(1, 10) for c in range(1, 10)]
     with open(path, "w", newline="") as f:
         f.write("".join(line + "\r\n" for line in lines))
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True).stdout
-
-
-def window_of_width(width):
-    """The shown window captioned "Sudoku Tessaro" with this client width, if any."""
-    for window in xdotool("search", "--onlyvisible", "--name", "^Sudoku Tessaro$").split():
-        if "WIDTH=%d\n" % width in xdotool("getwindowgeometry", "--shell", window):
-            return window
-    return None
-
-
-def skip_intro():
-    """Clicks the intro window if it is on screen; returns whether it did."""
-    intro = window_of_width(INTRO_WIDTH)
-    if intro:
-        xdotool("mousemove", "--window", intro, "50", "50", "click", "1")
-    return intro is not None
 
 
 def key(*keys):
@@ -104,19 +78,6 @@ def wait_for(what, found, seconds=20):
 GAME = None
 FOCUSED = []
 LISTENER = None
-
-
-def children(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-
-
-def walk(node):
-    yield node
-    for child in children(node):
-        yield from walk(child)
 
 
 def fresh(node):

@@ -19,6 +19,8 @@ import subprocess
 import sys
 import time
 
+from desktop import children, fail, skip_intro, walk
+
 ROWS = ["123456789", "456789123", "789123456", "231564897", "564897231",
         "897231564", "312645978", "645978312", "978312645"]
 TYPED = (1, 2, 7)          # row 1, column 2 holds a 7 typed by the player
@@ -69,27 +71,6 @@ def write(path):
         f.write("".join(line + "\r\n" for line in lines))
 
 
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-INTRO_WIDTH = 4755 // 15  # pixels
-
-
-def skip_intro():
-    """Clicks the intro window if it is on screen; returns whether it did."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Sudoku Tessaro$"],
-                           capture_output=True, text=True).stdout.split()
-    for window in found:
-        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                                  capture_output=True, text=True).stdout
-        if "WIDTH=%d\n" % INTRO_WIDTH in geometry:
-            subprocess.run(["xdotool", "mousemove", "--window", window, "50", "50", "click", "1"])
-            return True
-    return False
-
-
 class Game:
     """The running game as AT-SPI shows it, and the keys sent to it."""
 
@@ -103,17 +84,8 @@ class Game:
         from gi.repository import Atspi, GLib
         self.Atspi, self.GLib, self.pid = Atspi, GLib, pid
 
-    @staticmethod
-    def children(node):
-        for i in range(node.get_child_count()):
-            child = node.get_child_at_index(i)
-            if child is not None:
-                yield child
-
-    def walk(self, node):
-        yield node
-        for child in self.children(node):
-            yield from self.walk(child)
+    children = staticmethod(children)
+    walk = staticmethod(walk)
 
     @staticmethod
     def name_of(node):
