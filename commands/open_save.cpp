@@ -43,15 +43,12 @@ void restore_cell(BoardCell &c, int code, int marks)
     c.repaint();
 }
 
-// The folder of the game last opened or saved in this run.
-QString last_games_folder;
-
 // Where the Open and Save dialogs start: the folder of the game last opened or saved
 // in this run, or else the player's documents folder.
 QString games_folder()
 {
-    if (!last_games_folder.isEmpty() && QFileInfo(last_games_folder).isDir())
-        return last_games_folder;
+    if (!game::last_folder.isEmpty() && QFileInfo(game::last_folder).isDir())
+        return game::last_folder;
     return platform::documentsFolder();
 }
 
@@ -65,7 +62,7 @@ std::pair<QString, QString> when_saved(const QDateTime &saved)
     return {locale.toString(saved.time(), QLocale::ShortFormat), locale.toString(saved.date(), QLocale::LongFormat)};
 }
 
-void remember_folder(const QString &path) { last_games_folder = QFileInfo(path).absolutePath(); }
+void remember_folder(const QString &path) { game::last_folder = QFileInfo(path).absolutePath(); }
 
 } // namespace
 

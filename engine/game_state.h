@@ -25,6 +25,7 @@ inline double difficulty = 0;     // DONE
 inline int score = 0;             // DONE
 inline QString game_name; // file name of the game last opened; "" after a new puzzle
 inline QString game_path; // full path of the game last opened; proposed by the Save dialog
+inline QString last_folder; // Open and Save: the folder of the game last opened or saved
 inline bool print_puzzle = false; // the print options
 inline bool print_solution = false;
 inline QString print_title;
@@ -43,6 +44,7 @@ inline void reset()
     score = 0;
     game_name.clear();
     game_path.clear();
+    last_folder.clear();
     print_puzzle = print_solution = false;
     print_title.clear();
     print_number.clear();
