@@ -23,10 +23,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fstream>
 #include <poll.h>
 #include <signal.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -218,23 +218,25 @@ private:
     std::vector<xcb_window_t> unmapped_;
 };
 
-// CPU time of every thread of the process, in seconds.
+// CPU time of the process, in seconds: all its threads, also those that have ended
+// (a thread pool lets its idle threads go after a while).
 double cpuSeconds(pid_t pid)
 {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    double total = 0;
-    if (DIR *dir = opendir(tasks.c_str())) {
-        while (dirent *entry = readdir(dir)) {
-            if (entry->d_name[0] == '.')
-                continue;
-            std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
-            double ns = 0;
-            if (stat >> ns)
-                total += ns / 1e9;
-        }
-        closedir(dir);
-    }
-    return total;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the command's closing parenthesis start with the state; user
+    // and system time, in clock ticks, are the 12th and 13th of them.
+    const std::size_t after = line.rfind(')');
+    if (after == std::string::npos)
+        return 0;
+    std::istringstream fields(line.substr(after + 1));
+    std::string field;
+    double ticks = 0;
+    for (int n = 1; n <= 13 && fields >> field; ++n)
+        if (n >= 12)
+            ticks += std::atof(field.c_str());
+    return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
 long residentKb(pid_t pid)
