@@ -236,8 +236,7 @@ void tst_Desktop::introLinesCentredOverTheClip_data()
 }
 
 // The title and credit lines, as the intro shows them (in device pixels), are centred
-// over the clip, which lies in the middle of the window; a line too wide for its label
-// to centre it starts at the label's left edge, as near the middle as it can.
+// over the clip, which lies in the middle of the window.
 void tst_Desktop::introLinesCentredOverTheClip()
 {
     QFETCH(bool, title);
@@ -258,11 +257,8 @@ void tst_Desktop::introLinesCentredOverTheClip()
             }
     QVERIFY(right >= left);
     const double middle = image.width() / 2.0;
-    const double textWidth = right + 1 - left;
-    const double labelLeft = place.left() * scale;
-    const double nearest = qMax(middle, labelLeft + textWidth / 2); // the label's left edge is a bound
     const double centre = (left + right + 1) / 2.0;
-    QVERIFY2(qAbs(centre - nearest) <= 2 * scale,
+    QVERIFY2(qAbs(centre - middle) <= 2 * scale,
              qPrintable(QString("text from %1 to %2, centred at %3, of a window %4 wide")
                             .arg(left).arg(right).arg(centre).arg(image.width())));
 }

@@ -539,8 +539,8 @@
 <context>
     <name>Form6</name>
     <message>
-        <source>Made by the Tessaro team</source>
-        <translation>Entwickelt vom Tessaro-Team</translation>
+        <source>By the Tessaro team</source>
+        <translation>Vom Tessaro-Team</translation>
     </message>
 </context>
 <context>

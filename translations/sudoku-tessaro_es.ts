@@ -539,8 +539,8 @@
 <context>
     <name>Form6</name>
     <message>
-        <source>Made by the Tessaro team</source>
-        <translation>Creado por el equipo Tessaro</translation>
+        <source>By the Tessaro team</source>
+        <translation>Del equipo Tessaro</translation>
     </message>
 </context>
 <context>

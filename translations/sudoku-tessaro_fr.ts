@@ -539,8 +539,8 @@
 <context>
     <name>Form6</name>
     <message>
-        <source>Made by the Tessaro team</source>
-        <translation>Créé par l&apos;équipe Tessaro</translation>
+        <source>By the Tessaro team</source>
+        <translation>Par l’équipe Tessaro</translation>
     </message>
 </context>
 <context>

@@ -539,8 +539,8 @@
 <context>
     <name>Form6</name>
     <message>
-        <source>Made by the Tessaro team</source>
-        <translation>Realizzato dal team Tessaro</translation>
+        <source>By the Tessaro team</source>
+        <translation>Dal team Tessaro</translation>
     </message>
 </context>
 <context>

@@ -539,8 +539,8 @@
 <context>
     <name>Form6</name>
     <message>
-        <source>Made by the Tessaro team</source>
-        <translation>Gemaakt door team Tessaro</translation>
+        <source>By the Tessaro team</source>
+        <translation>Door het Tessaro-team</translation>
     </message>
 </context>
 <context>

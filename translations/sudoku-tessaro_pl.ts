@@ -539,8 +539,8 @@
 <context>
     <name>Form6</name>
     <message>
-        <source>Made by the Tessaro team</source>
-        <translation>Stworzone przez zespół Tessaro</translation>
+        <source>By the Tessaro team</source>
+        <translation>Zespół Tessaro</translation>
     </message>
 </context>
 <context>

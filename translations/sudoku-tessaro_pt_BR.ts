@@ -539,8 +539,8 @@
 <context>
     <name>Form6</name>
     <message>
-        <source>Made by the Tessaro team</source>
-        <translation>Feito pela equipe Tessaro</translation>
+        <source>By the Tessaro team</source>
+        <translation>Da equipe Tessaro</translation>
     </message>
 </context>
 <context>

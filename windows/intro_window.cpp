@@ -30,7 +30,7 @@ Form6::Form6() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     titleLine = createLabel("Sudoku Tessaro", twipsRect(1080, 240, 3375, 375));
-    creditLine = createLabel(tr("Made by the Tessaro team"), twipsRect(1080, 4440, 3375, 375));
+    creditLine = createLabel(tr("By the Tessaro team"), twipsRect(1080, 4440, 3375, 375));
     platform::centre_on_screen(*this);
 
     MediaPlayer1 = platform::createVideoPlayer(this);
