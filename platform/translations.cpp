@@ -3,23 +3,28 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace platform {
 
 namespace {
 
-bool loaded = false;
+QPointer<QTranslator> &inUse()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
 
-// Installs NAME_LANGUAGE.qm from `folder`, owned by the application.
-bool install(const QString &name, const QString &language, const QString &folder)
+// Loads NAME_LANGUAGE.qm from `folder` into a translator owned by the application, or
+// gives nullptr.
+QTranslator *load(const QString &name, const QString &language, const QString &folder)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(name + '_' + language, folder) && !translator->isEmpty()
-        && QCoreApplication::installTranslator(translator))
-        return true;
+    if (translator->load(name + '_' + language, folder) && !translator->isEmpty())
+        return translator;
     delete translator;
-    return false;
+    return nullptr;
 }
 
 } // namespace
@@ -36,16 +41,27 @@ bool loadTranslations(const QLocale &locale)
         if (names.last() == QLatin1String("en") || names.last() == QLatin1String("C"))
             return false;
         for (const QString &name : names) {
-            if (install(QStringLiteral("sudoku-tessaro"), name, ours)) {
-                install(QStringLiteral("qtbase"), name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-                loaded = true;
+            QTranslator *game = load(QStringLiteral("sudoku-tessaro"), name, ours);
+            if (game && useTranslation(game)) {
+                if (QTranslator *qt = load(QStringLiteral("qtbase"), name,
+                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                    QCoreApplication::installTranslator(qt);
                 return true;
             }
+            delete game;
         }
     }
     return false;
 }
 
-bool translated() { return loaded; }
+bool useTranslation(QTranslator *translator)
+{
+    if (!QCoreApplication::installTranslator(translator))
+        return false;
+    inUse() = translator;
+    return true;
+}
+
+bool translated() { return !inUse().isNull(); }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLocale;
+class QTranslator;
 
 namespace platform {
 
@@ -11,6 +12,10 @@ namespace platform {
 // listed after it has a translation. Returns whether a translation was loaded.
 bool loadTranslations();
 bool loadTranslations(const QLocale &locale);
+
+// Installs `translator` as the game's translation: the game runs in it, and
+// translated() holds, until it is deleted. The caller keeps it.
+bool useTranslation(QTranslator *translator);
 
 // Whether the game runs in a translation rather than in its own English.
 bool translated();

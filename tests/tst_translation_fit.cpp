@@ -1,6 +1,10 @@
-// Every window under a pseudo-translation that makes each text 40 % longer and accented,
-// as real translations often are: each translated label's and button's text must fit its
-// control and stay inside its window.
+// Every window in the game's translations, and under a pseudo-translation that makes
+// each word 40 % longer and accented, as real translations often are: each label's and
+// button's text must fit its control and stay inside its window, including the texts a
+// window shows later in place of its first ones.
+#include "engine/make_puzzle.h"
+#include "platform/data_dir.h"
+#include "platform/translations.h"
 #include "savedgame/records.h"
 #include "windows/board_window.h"
 #include "windows/help_about.h"
@@ -19,45 +23,135 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
 
 namespace {
 
-// Accents every letter outside markup and pads the text by 40 %, keeping %1-style
-// placeholders, mnemonics, and the leading and trailing blanks and carriage returns.
+// Accents every letter outside markup and lengthens each word by 40 % (of itself and
+// the blank after it), keeping %1-style placeholders, mnemonics, and the blanks and
+// carriage returns between words.
 class PseudoTranslator : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char *, const char *source, const char *, int) const override
     {
-        const QString text = QString::fromUtf8(source);
-        const qsizetype start = text.indexOf(QRegularExpression("\\S"));
-        if (start < 0)
-            return text;
-        const qsizetype end = text.lastIndexOf(QRegularExpression("\\S")) + 1;
         static const QString plain = "aeiouAEIOUcnyCNY";
         static const QString accented = QString::fromUtf8("áéíóúÁÉÍÓÚçñýÇÑÝ");
-        QString body = text.mid(start, end - start);
+        const QString text = QString::fromUtf8(source);
+        QString out;
+        qsizetype word = 0;
+        const auto endWord = [&] {
+            if (word > 0)
+                out += QString(qMax(1, qRound(0.4 * (word + 1))), QChar(0x00E8));
+            word = 0;
+        };
         bool inTag = false;
-        for (qsizetype i = 0; i < body.size(); ++i) {
-            if (body[i] == '<' || body[i] == '>')
-                inTag = body[i] == '<';
-            else if (body[i] == '%' && i + 1 < body.size() && body[i + 1].isDigit())
-                ++i;
-            else if (const qsizetype k = plain.indexOf(body[i]); !inTag && k >= 0)
-                body[i] = accented[k];
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            QChar c = text[i];
+            if (c == '<' || c.isSpace())
+                endWord();
+            if (c == '<' || c == '>') {
+                inTag = c == '<';
+            } else if (!inTag && !c.isSpace()) {
+                ++word;
+                if (c == '%' && i + 1 < text.size() && text[i + 1].isDigit()) {
+                    out += c;
+                    c = text[++i];
+                } else if (const qsizetype k = plain.indexOf(c); k >= 0) {
+                    c = accented[k];
+                }
+            }
+            out += c;
         }
-        body += QString(qMax<qsizetype>(1, body.size() * 2 / 5), QChar(0x00E8));
-        return text.left(start) + body + text.mid(end);
+        endWord();
+        return out;
     }
 };
 
-bool translatedText(const QString &text)
+// The pseudo-translation, or the game's own translation into `language`.
+std::unique_ptr<QTranslator> translation(const QString &language)
 {
-    return text.contains(QChar(0x00E8));
+    if (language == "pseudo")
+        return std::make_unique<PseudoTranslator>();
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load("sudoku-tessaro_" + language, platform::dataFile("translations")))
+        return nullptr;
+    return translator;
+}
+
+// A control's place in `window`'s coordinates.
+QRect inWindow(const QWidget &control, const QRect &place, QWidget &window)
+{
+    return QRect(control.mapTo(&window, place.topLeft()), place.size());
+}
+
+// Every shown label's and (text) button's text in `window` that does not fit its control,
+// leaves the window, or overlaps another text, a picture, a button or a text box.
+QStringList misfitsIn(QWidget &window)
+{
+    struct Text {
+        QWidget *control;
+        QString text;
+        QRect drawn; // in the window
+    };
+    QList<Text> texts;
+    QList<QWidget *> solid; // pictures, buttons and text boxes
+    QStringList misfits;
+    const auto describe = [](const QWidget *control, const QString &text) {
+        return QString("%1 \"%2\"").arg(control->objectName(), text.left(30));
+    };
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        if (!control->isVisible() || control->isWindow())
+            continue;
+        QString text;
+        int flags = Qt::TextShowMnemonic;
+        QRect box;
+        if (auto *label = qobject_cast<QLabel *>(control); label && label->textFormat() != Qt::RichText
+                                                             && !Qt::mightBeRichText(label->text())) {
+            text = label->text();
+            flags |= int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            box = label->contentsRect().marginsRemoved(QMargins(label->margin(), label->margin(), label->margin(),
+                                                                label->margin()));
+            if (!label->pixmap().isNull())
+                solid << control;
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            solid << control;
+            if (!control->inherits("PictureButton")) {
+                text = button->text();
+                flags |= Qt::AlignCenter;
+                box = button->rect().marginsRemoved(QMargins(2, 2, 2, 2));
+            }
+        } else if (control->inherits("QLineEdit")) {
+            solid << control;
+        }
+        if (text.trimmed().isEmpty())
+            continue;
+        const QRect needed = control->fontMetrics().boundingRect(box, flags, text);
+        const QRect drawn = inWindow(*control, needed, window);
+        if (needed.width() > box.width() || needed.height() > box.height() || !window.rect().contains(drawn))
+            misfits << QString("%1: needs %2 x %3, has %4 x %5")
+                           .arg(describe(control, text))
+                           .arg(needed.width()).arg(needed.height())
+                           .arg(box.width()).arg(box.height());
+        texts << Text{control, text, drawn};
+    }
+    const auto apart = [](const QWidget *a, const QWidget *b) {
+        return a != b && !a->isAncestorOf(b) && !b->isAncestorOf(a);
+    };
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const Text &t = texts[i];
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            if (apart(t.control, texts[j].control) && t.drawn.intersects(texts[j].drawn))
+                misfits << QString("%1 overlaps %2").arg(describe(t.control, t.text),
+                                                         describe(texts[j].control, texts[j].text));
+        for (QWidget *other : solid)
+            if (apart(t.control, other) && t.drawn.intersects(inWindow(*other, other->rect(), window)))
+                misfits << QString("%1 overlaps %2 %3").arg(describe(t.control, t.text), other->metaObject()->className(),
+                                                            other->objectName());
+    }
+    return misfits;
 }
 
 } // namespace
@@ -66,22 +160,15 @@ class tst_TranslationFit : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void everyTextFits_data();
     void everyTextFits();
 
 private:
-    std::unique_ptr<PseudoTranslator> translator;
+    std::unique_ptr<QTranslator> translator;
     std::unique_ptr<RecordsWindow> records;
 };
-
-void tst_TranslationFit::initTestCase()
-{
-    translator = std::make_unique<PseudoTranslator>();
-    QCoreApplication::installTranslator(translator.get());
-}
 
 void tst_TranslationFit::init()
 {
@@ -95,19 +182,28 @@ void tst_TranslationFit::cleanup()
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    translator.reset();
 }
 
 void tst_TranslationFit::everyTextFits_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    for (const char *name : {"Form1", "Form2", "Form5", "Get_info", "help_Rules", "Main", "help_tutorial2",
-                             "help_rules3", "help_rules4", "History", "frmAbout", "Records"})
-        QTest::newRow(name) << name;
+    for (const char *language : {"pseudo", "de", "fr"})
+        for (const char *name : {"Form1", "Form2", "Form5", "Get_info", "help_Rules", "Main", "help_tutorial2",
+                                 "help_rules3", "help_rules4", "History", "frmAbout", "Records"})
+            QTest::addRow("%s %s", language, name) << language << name;
 }
 
 void tst_TranslationFit::everyTextFits()
 {
+    QFETCH(QString, language);
     QFETCH(QString, window);
+    translator = translation(language);
+    QVERIFY(translator);
+    QVERIFY(platform::useTranslation(translator.get()));
+    QVERIFY(platform::translated());
+
     QWidget *w = nullptr;
     if (window == "Form1")
         w = &form1();
@@ -140,44 +236,29 @@ void tst_TranslationFit::everyTextFits()
     }
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    QStringList misfits = misfitsIn(*w);
 
-    QStringList misfits;
-    for (QWidget *control : w->findChildren<QWidget *>()) {
-        if (!control->isVisible() || control->isWindow())
-            continue;
-        QString text;
-        int flags = Qt::TextShowMnemonic;
-        QRect box;
-        if (auto *label = qobject_cast<QLabel *>(control); label && label->textFormat() != Qt::RichText
-                                                             && !Qt::mightBeRichText(label->text())) {
-            text = label->text();
-            flags |= int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-            box = label->contentsRect().marginsRemoved(QMargins(label->margin(), label->margin(), label->margin(),
-                                                                label->margin()));
-        } else if (auto *button = qobject_cast<QAbstractButton *>(control); button && !control->inherits("PictureButton")) {
-            text = button->text();
-            flags |= Qt::AlignCenter;
-            box = button->rect().marginsRemoved(QMargins(2, 2, 2, 2));
+    // The texts that take the place of the first ones or join them: the board's paused
+    // clock and pencil sign, each of the progress window's messages, the print options'
+    // other answers and the status line of a full number box.
+    if (window == "Form2") {
+        form2().pause_clock();
+        form2().PencilMode->setChecked(true);
+        misfits << misfitsIn(*w);
+    } else if (window == "Form5") {
+        for (const char *status : making_statuses()) {
+            form5().status_bar->setText(Form5::tr(status));
+            misfits << misfitsIn(*w);
         }
-        if (!translatedText(text))
-            continue;
-        const QRect needed = control->fontMetrics().boundingRect(box, flags, text);
-        const QRect inWindow(control->mapTo(w, needed.topLeft()), needed.size());
-        if (needed.width() > box.width() || needed.height() > box.height() || !w->rect().contains(inWindow))
-            misfits << QString("%1 \"%2\": needs %3 x %4, has %5 x %6")
-                           .arg(control->objectName(), text.left(30))
-                           .arg(needed.width()).arg(needed.height())
-                           .arg(box.width()).arg(box.height());
+        form5().status_bar->setText(Form5::tr("I've solved it.  Now here's the puzzle."));
+        misfits << misfitsIn(*w);
+    } else if (window == "Get_info") {
+        get_info().Label6->click();
+        get_info().Label7->click();
+        get_info().Text2->setText(QString(print_options::numberLength, '7'));
+        misfits << misfitsIn(*w);
     }
-    // Known misfits, not yet wrapped or shrunk under a translation: the progress window's
-    // "Progress:"; the print options' labels (Worksheet Title, Puzzle Number, the two
-    // questions, the Click ... hints, Yes); the rules page's headings, its rules text and
-    // Return; tutorial 1's text; one-line hints on tutorial 2, 3 and 4 that need a second
-    // line; the history's three paragraphs and Return; the About box's version line.
-    static const QStringList known{"Form5", "Get_info", "help_Rules", "Main", "help_tutorial2",
-                                   "help_rules3", "help_rules4", "History", "frmAbout"};
-    if (known.contains(window))
-        QEXPECT_FAIL("", "text not yet fitted under a longer translation", Continue);
+    misfits.removeDuplicates();
     QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));
 }
 

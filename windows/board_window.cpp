@@ -19,6 +19,7 @@
 #include "windows/menu_item.h"
 #include "windows/picture_button.h"
 #include "windows/records_window.h"
+#include "windows/text_fit.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
@@ -396,6 +397,9 @@ Form2::Form2()
     connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this, &Form2::switchPane);
     adjustSize();
     setFixedSize(sizeHint());
+    // The clock shows the word for paused in place of the time.
+    text_fit::fit(*Timelapse, {tr(game_clock::pausedText)});
+    text_fit::fitAll(*this);
     platform::fitOnScreen(*this);
 }
 

@@ -4,9 +4,12 @@
 #include "platform/screen_fit.h"
 #include "platform/links.h"
 #include "platform/picture_box.h"
+#include "platform/translations.h"
 #include "platform/units.h"
 #include "windows/help_page.h"
+#include "windows/text_fit.h"
 #include <QPushButton>
+#include <algorithm>
 
 using units::twipsRect;
 
@@ -66,6 +69,15 @@ frmAbout::frmAbout()
     website1 = link(websiteAddress(), 1080, 3240, 1455, 255, nullptr);
     connect(Email1, &ClickLabel::clicked, this, &frmAbout::Email);
     connect(website1, &ClickLabel::clicked, this, &frmAbout::website);
+    // A translated "Email:" longer than the room before the address grows to the left,
+    // out to the box's margin at most, and ends just before the address.
+    const int captionEnd = Email1->x() - units::twips(60);
+    const int captionWidth = Label1_7->fontMetrics().horizontalAdvance(Label1_7->text());
+    if (platform::translated() && Label1_7->x() + captionWidth > captionEnd) {
+        Label1_7->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        Label1_7->setGeometry(QRect(QPoint(std::max(units::twips(120), captionEnd - captionWidth), Label1_7->y()),
+                                    QPoint(captionEnd, Label1_7->geometry().bottom())));
+    }
 
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setFont(units::font("MS Sans Serif", 8.25));
@@ -73,6 +85,7 @@ frmAbout::frmAbout()
     cmdOK->setDefault(true);
     cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    text_fit::fitAll(*this);
 
     platform::centre_on_screen(*this);
 }

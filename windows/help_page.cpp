@@ -3,6 +3,7 @@
 #include "platform/picture_box.h"
 #include "platform/screen_fit.h"
 #include "platform/units.h"
+#include "windows/text_fit.h"
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -116,6 +117,13 @@ void HelpPage::orderTabs(std::initializer_list<QWidget *> order)
 {
     for (auto it = order.begin(); it + 1 != order.end(); ++it)
         setTabOrder(*it, *(it + 1));
+}
+
+// By the time a page shows, its load has put every text in place.
+void HelpPage::showEvent(QShowEvent *event)
+{
+    text_fit::fitAll(*this);
+    QWidget::showEvent(event);
 }
 
 void HelpPage::keyPressEvent(QKeyEvent *event)

@@ -37,6 +37,7 @@ protected:
     static void orderTabs(std::initializer_list<QWidget *> order);
 
     void paintEvent(QPaintEvent *) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/lazy_window.h"
 #include "platform/units.h"
 #include "windows/board_window.h"
+#include "windows/text_fit.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -119,6 +120,11 @@ Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     }
     status_bar->setBuddy(Text1);
     Label1[1]->setBuddy(Text2);
+    // The status line and the answers change their texts.
+    text_fit::fit(*Label3, {print_options::numberStatus(print_options::numberLength)});
+    for (QLabel *answer : {Label6, Label7})
+        text_fit::fit(*answer, {print_options::yes(), print_options::no()});
+    text_fit::fitAll(*this);
 
     Text1->setMaxLength(print_options::titleLength);
     Text2->setMaxLength(40);

@@ -1,6 +1,8 @@
 #include "windows/progress_window.h"
+#include "engine/make_puzzle.h"
 #include "platform/lazy_window.h"
 #include "platform/units.h"
+#include "windows/text_fit.h"
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -55,6 +57,12 @@ Form5::Form5()
     orange.setColor(QPalette::Window, units::bgr(0x000080FF));
     Shape1->setPalette(orange);
     setBarWidth(1);
+    // The status line shows each of the making's messages in turn.
+    QStringList statuses{tr("I've solved it.  Now here's the puzzle.")};
+    for (const char *status : making_statuses())
+        statuses << tr(status);
+    text_fit::fit(*status_bar, statuses);
+    text_fit::fitAll(*this);
 }
 
 QLabel *Form5::createLabel(const QString &text, QRect place)
