@@ -1,4 +1,5 @@
 #include "savedgame/game_storage.h"
+#include "platform/native_names.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -54,15 +54,12 @@ QByteArray entryFor(const QByteArray &folder, const QByteArray &name)
     struct stat st;
     if (!name.contains(replacementCharacter) || ::lstat(folder + '/' + name, &st) == 0)
         return name;
-    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(folder.isEmpty() ? "/" : folder.constData()), ::closedir);
-    if (!dir)
-        return name;
     const QString wanted = QFile::decodeName(name);
     QByteArray match;
     int matches = 0;
-    while (const dirent *entry = ::readdir(dir.get()))
-        if (QFile::decodeName(entry->d_name) == wanted) {
-            match = entry->d_name;
+    for (const QByteArray &entry : platform::undecodableNames(folder))
+        if (QFile::decodeName(entry) == wanted) {
+            match = entry;
             ++matches;
         }
     return matches == 1 ? match : name;
