@@ -11,4 +11,18 @@ namespace platform {
 // The entries of `folder` (as the system spells it) whose names Qt cannot spell.
 QList<QByteArray> undecodableNames(const QByteArray &folder);
 
+// `name` with each byte that is not part of valid UTF-8 written as a backslash and
+// three octal digits ("caf\351.sku"): unlike Qt's text, it tells such names apart.
+QString escapedName(const QByteArray &name);
+
+// The entry the player picked in the Open dialog from among entries whose names give
+// the same text. The text goes to the game as every path does; the entry's bytes are
+// kept here, so that opening and saving that text reach the entry picked. An empty
+// path forgets it.
+void keepPickedEntry(const QByteArray &path);
+
+// The bytes of the entry picked for the absolute `path`, or nothing when the last pick
+// was for another text.
+QByteArray pickedEntry(const QString &path);
+
 } // namespace platform

@@ -66,10 +66,14 @@ QByteArray entryFor(const QByteArray &folder, const QByteArray &name)
 }
 
 // The bytes the system knows `path` by. A name that is not valid UTF-8 comes from Qt
-// with U+FFFD for each bad byte, and is looked for in its folder.
+// with U+FFFD for each bad byte: it is the entry the player picked in the Open dialog
+// for that text, or else it is looked for in its folder.
 QByteArray nativePath(const QString &path)
 {
-    const QByteArray bytes = QFile::encodeName(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
+    if (QByteArray picked = platform::pickedEntry(absolute); !picked.isEmpty())
+        return picked;
+    const QByteArray bytes = QFile::encodeName(absolute);
     struct stat st;
     if (!bytes.contains(replacementCharacter) || ::lstat(bytes.constData(), &st) == 0)
         return bytes;

@@ -15,7 +15,8 @@
 // holds the whole game. A file left damaged on the way has its copy (recoveryFor).
 //
 // Names are the system's bytes: a name that is not valid UTF-8 reaches the game with
-// each bad byte turned into U+FFFD, and is found again by the folder entry it stands for.
+// each bad byte turned into U+FFFD, and is found again by the folder entry it stands for
+// (the one picked in the Open dialog, where several give the same text).
 namespace game_storage {
 
 struct Loaded {

@@ -1064,6 +1064,10 @@ Beste Punktzahl: %3</translation>
         <source>The worksheet could not be laid out for printing, so nothing was printed or saved. Print the worksheet again.</source>
         <translation>Das Arbeitsblatt konnte nicht für den Druck aufbereitet werden, daher wurde nichts gedruckt oder gespeichert. Drucke das Arbeitsblatt erneut.</translation>
     </message>
+    <message>
+        <source>Files here whose names this system cannot spell:</source>
+        <translation>Dateien hier, deren Namen dieses System nicht schreiben kann:</translation>
+    </message>
 </context>
 <context>
     <name>printable</name>

@@ -1064,6 +1064,10 @@ Mejor puntuación: %3</translation>
         <source>The worksheet could not be laid out for printing, so nothing was printed or saved. Print the worksheet again.</source>
         <translation>No se pudo componer la hoja para imprimirla, así que no se ha impreso ni guardado nada. Vuelve a imprimir la hoja.</translation>
     </message>
+    <message>
+        <source>Files here whose names this system cannot spell:</source>
+        <translation>Archivos de esta carpeta cuyo nombre este sistema no sabe escribir:</translation>
+    </message>
 </context>
 <context>
     <name>printable</name>

@@ -1064,6 +1064,10 @@ Meilleur score&#xa0;: %3</translation>
         <source>The worksheet could not be laid out for printing, so nothing was printed or saved. Print the worksheet again.</source>
         <translation>La mise en page de la fiche pour l&apos;impression a échoué&#xa0;: rien n&apos;a été imprimé ni enregistré. Imprimez à nouveau la fiche.</translation>
     </message>
+    <message>
+        <source>Files here whose names this system cannot spell:</source>
+        <translation>Fichiers de ce dossier dont ce système ne sait pas écrire le nom&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>printable</name>

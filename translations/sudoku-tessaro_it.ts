@@ -1064,6 +1064,10 @@ Miglior punteggio: %3</translation>
         <source>The worksheet could not be laid out for printing, so nothing was printed or saved. Print the worksheet again.</source>
         <translation>Non è stato possibile impaginare la scheda per la stampa, quindi non è stato stampato né salvato nulla. Stampa di nuovo la scheda.</translation>
     </message>
+    <message>
+        <source>Files here whose names this system cannot spell:</source>
+        <translation>File di questa cartella il cui nome questo sistema non sa scrivere:</translation>
+    </message>
 </context>
 <context>
     <name>printable</name>

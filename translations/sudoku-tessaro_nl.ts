@@ -1064,6 +1064,10 @@ Beste score: %3</translation>
         <source>The worksheet could not be laid out for printing, so nothing was printed or saved. Print the worksheet again.</source>
         <translation>Het werkblad kon niet worden opgemaakt voor afdrukken, dus er is niets afgedrukt of opgeslagen. Druk het werkblad opnieuw af.</translation>
     </message>
+    <message>
+        <source>Files here whose names this system cannot spell:</source>
+        <translation>Bestanden hier waarvan dit systeem de naam niet kan spellen:</translation>
+    </message>
 </context>
 <context>
     <name>printable</name>

@@ -1064,6 +1064,10 @@ Najlepszy wynik: %3</translation>
         <source>The worksheet could not be laid out for printing, so nothing was printed or saved. Print the worksheet again.</source>
         <translation>Nie udało się przygotować arkusza do druku, więc nic nie zostało wydrukowane ani zapisane. Wydrukuj arkusz ponownie.</translation>
     </message>
+    <message>
+        <source>Files here whose names this system cannot spell:</source>
+        <translation>Pliki w tym folderze, których nazw ten system nie potrafi zapisać:</translation>
+    </message>
 </context>
 <context>
     <name>printable</name>

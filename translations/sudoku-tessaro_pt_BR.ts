@@ -1064,6 +1064,10 @@ Melhor pontuação: %3</translation>
         <source>The worksheet could not be laid out for printing, so nothing was printed or saved. Print the worksheet again.</source>
         <translation>Não foi possível montar a folha para impressão, por isso nada foi impresso nem salvo. Imprima a folha de novo.</translation>
     </message>
+    <message>
+        <source>Files here whose names this system cannot spell:</source>
+        <translation>Arquivos desta pasta cujo nome este sistema não consegue escrever:</translation>
+    </message>
 </context>
 <context>
     <name>printable</name>
