@@ -52,13 +52,14 @@ void Make_puzzle()
 // itself, as its NEW PUZZLE does, so its givens belong to the new solution.
 void Start_Click(Form1 &start)
 {
-    const platform::InputDrop drop;
     start.setEnabled(false);
     game::hint_count = 0;
-    if (Form2 *board = existingForm2())
+    if (Form2 *board = existingForm2()) {
         newpuzzle_but_Click(*board);
-    else
+    } else {
+        const platform::InputDrop drop;
         Make_puzzle();
+    }
 }
 
 // Keys and clicks that come while the puzzle is made and laid out are dropped: they

@@ -7,20 +7,21 @@
 
 namespace {
 
-// Makes a change to the board's entries and marks as one step that can be undone.
+// Makes a change to the board's entries and marks, from `now` on, as one step that can
+// be undone back to `before`.
 template <class Change>
-void step(Form2 &board, play::Board before, Change change)
+void step(Form2 &board, const play::Board &before, play::Board now, Change change)
 {
-    play::Board after = play::read(board);
-    change(after);
-    game::moves.record(marks::changes(before, after));
-    play::write(board, after);
+    change(now);
+    game::moves.record(marks::changes(before, now));
+    play::write(board, now);
 }
 
 template <class Change>
 void step(Form2 &board, Change change)
 {
-    step(board, play::read(board), change);
+    const play::Board now = play::read(board);
+    step(board, now, now, change);
 }
 
 // Takes a step of the history back or again, and puts the keyboard on its cell.
@@ -40,9 +41,10 @@ void replay(Form2 &board, const history::Step *taken, bool back)
 // The entry is already on the board; what it held before is the step's start.
 void entry_edited(Form2 &board, int index, const QString &before)
 {
-    play::Board was = play::read(board);
+    const play::Board now = play::read(board);
+    play::Board was = now;
     was[index].text = before;
-    step(board, was, [&](play::Board &cells) {
+    step(board, was, now, [&](play::Board &cells) {
         if (board.RemoveMarksOnEntry->isChecked())
             marks::removeFromPeers(cells, index);
     });

@@ -15,6 +15,8 @@ inline constexpr quint32 Mistake = 0x000000C0; // entries marked wrong by Check,
 constexpr int index(int row, int column) { return 9 * (row - 1) + (column - 1); }
 constexpr int rowOf(int k) { return k / 9 + 1; }
 constexpr int columnOf(int k) { return k % 9 + 1; }
+// The box of cell k, 1..9, boxes running row by row like the cells.
+constexpr int boxOf(int k) { return (rowOf(k) - 1) / 3 * 3 + (columnOf(k) - 1) / 3 + 1; }
 
 // The character code of "0"; the digits 0..9 follow it in order.
 inline constexpr int ZeroCode = 48;

@@ -6,29 +6,22 @@ namespace highlight {
 
 namespace {
 
-int boxOf(int k) { return (cell::rowOf(k) - 1) / 3 * 3 + (cell::columnOf(k) - 1) / 3 + 1; }
-
-int digitOf(const play::Cell &c)
-{
-    const int d = c.text.toInt();
-    return d >= 1 && d <= 9 ? d : 0;
-}
-
 // The units cell k shares with other cell j: row, column, box.
 std::array<bool, 3> shared(int k, int j)
 {
-    return {cell::rowOf(k) == cell::rowOf(j), cell::columnOf(k) == cell::columnOf(j), boxOf(k) == boxOf(j)};
+    return {cell::rowOf(k) == cell::rowOf(j), cell::columnOf(k) == cell::columnOf(j),
+            cell::boxOf(k) == cell::boxOf(j)};
 }
 
 // Which of cell k's units hold its digit elsewhere.
 std::array<bool, 3> repeats(const play::Board &board, int k)
 {
     std::array<bool, 3> found{};
-    const int d = digitOf(board[k]);
+    const int d = play::digitOf(board[k]);
     if (!d)
         return found;
     for (int j = 0; j < 81; ++j)
-        if (j != k && digitOf(board[j]) == d) {
+        if (j != k && play::digitOf(board[j]) == d) {
             const std::array<bool, 3> in = shared(k, j);
             for (int u = 0; u < 3; ++u)
                 found[u] = found[u] || in[u];
@@ -41,14 +34,14 @@ std::array<bool, 3> repeats(const play::Board &board, int k)
 std::array<quint8, 81> flags(const play::Board &board, int focused, Shown shown)
 {
     std::array<quint8, 81> out{};
-    const int focusedDigit = focused >= 0 ? digitOf(board[focused]) : 0;
+    const int focusedDigit = focused >= 0 ? play::digitOf(board[focused]) : 0;
     for (int k = 0; k < 81; ++k) {
         if (shown.units && focused >= 0 && k != focused) {
             const std::array<bool, 3> in = shared(k, focused);
             if (in[0] || in[1] || in[2])
                 out[k] |= Unit;
         }
-        if (shown.digits && focusedDigit && digitOf(board[k]) == focusedDigit)
+        if (shown.digits && focusedDigit && play::digitOf(board[k]) == focusedDigit)
             out[k] |= SameDigit;
         if (shown.clashes) {
             const std::array<bool, 3> r = repeats(board, k);
@@ -68,7 +61,7 @@ QString clash(const play::Board &board, int k)
     if (r[1])
         units << QCoreApplication::translate("Form2", "column %1").arg(cell::columnOf(k));
     if (r[2])
-        units << QCoreApplication::translate("Form2", "box %1").arg(boxOf(k));
+        units << QCoreApplication::translate("Form2", "box %1").arg(cell::boxOf(k));
     if (units.isEmpty())
         return {};
     const QString last = units.takeLast();
@@ -76,7 +69,7 @@ QString clash(const play::Board &board, int k)
     const QString where =
         units.isEmpty() ? last : QCoreApplication::translate("Form2", "%1 and %2").arg(units.join(", "), last);
     //: What a screen reader says of a clash: "repeats the 4 in row 2 and box 1".
-    return QCoreApplication::translate("Form2", "repeats the %1 in %2").arg(digitOf(board[k])).arg(where);
+    return QCoreApplication::translate("Form2", "repeats the %1 in %2").arg(play::digitOf(board[k])).arg(where);
 }
 
 } // namespace highlight

@@ -14,8 +14,6 @@ struct Change {
     int cell = 0;
     QString textBefore, textAfter;
     quint16 marksBefore = 0, marksAfter = 0;
-
-    bool operator==(const Change &) const = default;
 };
 
 using Step = std::vector<Change>;

@@ -18,13 +18,11 @@ std::array<int, 20> peers(int k)
 {
     std::array<int, 20> out{};
     std::size_t n = 0;
-    const int row = cell::rowOf(k), column = cell::columnOf(k);
-    const int boxRow = (row - 1) / 3, boxColumn = (column - 1) / 3;
-    for (int other = 0; other < 81; ++other) {
-        const int r = cell::rowOf(other), c = cell::columnOf(other);
-        if (other != k && (r == row || c == column || ((r - 1) / 3 == boxRow && (c - 1) / 3 == boxColumn)))
+    for (int other = 0; other < 81; ++other)
+        if (other != k
+            && (cell::rowOf(other) == cell::rowOf(k) || cell::columnOf(other) == cell::columnOf(k)
+                || cell::boxOf(other) == cell::boxOf(k)))
             out[n++] = other;
-    }
     return out;
 }
 
@@ -36,8 +34,8 @@ void toggle(play::Board &board, int k, int digit)
 
 void removeFromPeers(play::Board &board, int k)
 {
-    const int digit = board[k].text.toInt();
-    if (digit < 1 || digit > 9)
+    const int digit = play::digitOf(board[k]);
+    if (!digit)
         return;
     for (int other : peers(k))
         board[other].marks &= quint16(~bit(digit));
@@ -47,7 +45,7 @@ quint16 candidates(const play::Board &board, int k)
 {
     quint16 taken = 0;
     for (int other : peers(k))
-        if (const int digit = board[other].text.toInt(); digit >= 1 && digit <= 9)
+        if (const int digit = play::digitOf(board[other]))
             taken |= bit(digit);
     return quint16(All & ~taken);
 }

@@ -23,6 +23,13 @@ struct Cell {
 
 using Board = std::array<Cell, 81>;
 
+// The digit 1..9 a cell holds, or 0 when it holds none.
+inline int digitOf(const Cell &c)
+{
+    const int d = c.text.toInt();
+    return d >= 1 && d <= 9 ? d : 0;
+}
+
 // What the judge sees: the texts, and which cells are givens or hints.
 judge::Board judged(const Board &board);
 

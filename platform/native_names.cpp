@@ -35,7 +35,7 @@ QString escapedName(const QByteArray &name)
     const auto oneCharacter = [](const QByteArray &bytes) {
         const QString text = QString::fromUtf8(bytes);
         const bool one = text.size() == 1 || (text.size() == 2 && text[0].isHighSurrogate());
-        return one && (text[0] != QChar::ReplacementCharacter || bytes == "\xEF\xBF\xBD");
+        return one && (text[0] != QChar::ReplacementCharacter || bytes == replacementCharacter);
     };
     QString text;
     for (qsizetype at = 0; at < name.size();) {

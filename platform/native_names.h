@@ -8,6 +8,9 @@
 // byte, so that two different names can come out as the same text.
 namespace platform {
 
+// U+FFFD, the text Qt gives for each byte it cannot spell, in UTF-8.
+inline constexpr char replacementCharacter[] = "\xEF\xBF\xBD";
+
 // The entries of `folder` (as the system spells it) whose names Qt cannot spell.
 QList<QByteArray> undecodableNames(const QByteArray &folder);
 

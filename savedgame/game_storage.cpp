@@ -45,14 +45,12 @@ private:
     int fd_;
 };
 
-const QByteArray replacementCharacter = QString(QChar::ReplacementCharacter).toUtf8();
-
 // The entry of `folder` that `name` stands for: the name itself when it exists, or
 // else the one entry whose name Qt decodes to the same text.
 QByteArray entryFor(const QByteArray &folder, const QByteArray &name)
 {
     struct stat st;
-    if (!name.contains(replacementCharacter) || ::lstat(folder + '/' + name, &st) == 0)
+    if (!name.contains(platform::replacementCharacter) || ::lstat(folder + '/' + name, &st) == 0)
         return name;
     const QString wanted = QFile::decodeName(name);
     QByteArray match;
@@ -75,7 +73,7 @@ QByteArray nativePath(const QString &path)
         return picked;
     const QByteArray bytes = QFile::encodeName(absolute);
     struct stat st;
-    if (!bytes.contains(replacementCharacter) || ::lstat(bytes.constData(), &st) == 0)
+    if (!bytes.contains(platform::replacementCharacter) || ::lstat(bytes.constData(), &st) == 0)
         return bytes;
     QByteArray found;
     const QList<QByteArray> names = bytes.split('/');

@@ -20,6 +20,7 @@
 #include "windows/start_window.h"
 #include "support/commands.h"
 #include "support/fakes.h"
+#include "support/game_windows.h"
 #include "support/grids.h"
 #include <QApplication>
 #include <QFontDatabase>
@@ -300,33 +301,6 @@ void tst_Desktop::windowsFitTheScreen_data()
         QTest::newRow(name) << name;
 }
 
-static QWidget *openWindow(const QString &name)
-{
-    if (name == "Form1")
-        return &form1();
-    if (name == "Form2")
-        return &form2();
-    if (name == "Form5") {
-        form2().show();
-        form5().showCentred();
-        return &form5();
-    }
-    if (name == "Get_info")
-        return &get_info();
-    if (name == "help_Rules")
-        return &show_help<help_Rules>();
-    if (name == "Main")
-        return &show_help<Main>();
-    if (name == "help_tutorial2")
-        return &show_help<help_tutorial2>();
-    if (name == "help_rules3")
-        return &show_help<help_rules3>();
-    if (name == "help_rules4")
-        return &show_help<help_rules4>();
-    if (name == "History")
-        return &show_help<History>();
-    return &show_help<frmAbout>();
-}
 
 // Run on the test screen, and by CTest again on 1024 x 768 and on 1366 x 768 at 125 %:
 // each window, with room for a title bar and borders unless it is frameless, lies

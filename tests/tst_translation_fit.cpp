@@ -19,6 +19,7 @@
 #include "windows/start_window.h"
 #include "support/commands.h"
 #include "support/fakes.h"
+#include "support/game_windows.h"
 #include "support/grids.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -204,32 +205,8 @@ void tst_TranslationFit::everyTextFits()
     QVERIFY(platform::useTranslation(translator.get()));
     QVERIFY(platform::translated());
 
-    QWidget *w = nullptr;
-    if (window == "Form1")
-        w = &form1();
-    else if (window == "Form2")
-        w = &form2();
-    else if (window == "Form5") {
-        form2().show();
-        form5().showCentred();
-        w = &form5();
-    } else if (window == "Get_info")
-        w = &get_info();
-    else if (window == "help_Rules")
-        w = &show_help<help_Rules>();
-    else if (window == "Main")
-        w = &show_help<Main>();
-    else if (window == "help_tutorial2")
-        w = &show_help<help_tutorial2>();
-    else if (window == "help_rules3")
-        w = &show_help<help_rules3>();
-    else if (window == "help_rules4")
-        w = &show_help<help_rules4>();
-    else if (window == "History")
-        w = &show_help<History>();
-    else if (window == "frmAbout")
-        w = &show_help<frmAbout>();
-    else {
+    QWidget *w = openWindow(window);
+    if (!w) {
         records = std::make_unique<RecordsWindow>(nullptr);
         records->show(records::Records{});
         w = records.get();

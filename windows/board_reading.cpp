@@ -1,7 +1,6 @@
 #include "windows/board_reading.h"
 #include "windows/board_window.h"
 #include "windows/cell_colours.h"
-#include "windows/mark_picker.h"
 
 namespace play {
 
@@ -30,8 +29,6 @@ void write(Form2 &form, const Board &board)
             cell::setForeColor(c, to.fore);
         c.setMarks(to.marks);
     }
-    if (form.picker->isVisible())
-        form.picker->showMarks(board[form.picker->cell()].marks);
 }
 
 } // namespace play

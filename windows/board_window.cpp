@@ -103,6 +103,7 @@ void BoardCell::setMarks(quint16 marks)
     marks_ = marks;
     describe();
     update();
+    emit marksChanged(index_, marks);
 }
 
 void BoardCell::setHighlights(quint8 flags, const QString &clash)
@@ -418,6 +419,11 @@ void Form2::createCells(QWidget *surface)
         connect(c, &BoardCell::edited, this, &Form2::entryEdited);
         connect(c, &BoardCell::markToggled, this, &Form2::markToggled);
         connect(c, &BoardCell::pickerRequested, this, &Form2::showPicker);
+        // The picker open on a cell shows its marks as they change, by any command.
+        connect(c, &BoardCell::marksChanged, this, [this](int index, quint16 marks) {
+            if (picker->isVisible() && picker->cell() == index)
+                picker->showMarks(marks);
+        });
         connect(c, &BoardCell::playerKeyPressed, this, &Form2::playerBack);
         connect(c, &BoardCell::givensAsked, this, &Form2::readGivens);
         Number[k] = c;
@@ -543,7 +549,7 @@ void Form2::refreshHighlights()
     const play::Board cells = play::read(*this);
     const std::array<quint8, 81> flags = highlight::flags(cells, focusedCell_, shown);
     for (int k = 0; k < 81; ++k)
-        Number[k]->setHighlights(flags[k], shown.clashes ? highlight::clash(cells, k) : QString());
+        Number[k]->setHighlights(flags[k], flags[k] & highlight::Clash ? highlight::clash(cells, k) : QString());
 }
 
 void Form2::showPicker(int index)
@@ -707,10 +713,8 @@ QList<PictureButton *> Form2::shownButtons() const
 // player left (or the first open one).
 void Form2::switchPane()
 {
-    if (auto *c = qobject_cast<BoardCell *>(focusWidget())) {
-        lastCell_ = c->index();
-    } else if (qobject_cast<PictureButton *>(focusWidget())) {
-        BoardCell *back = lastCell_ >= 0 && Number[lastCell_]->isEnabled() ? Number[lastCell_] : nullptr;
+    if (qobject_cast<PictureButton *>(focusWidget())) {
+        BoardCell *back = focusedCell_ >= 0 && Number[focusedCell_]->isEnabled() ? Number[focusedCell_] : nullptr;
         for (int k = 0; !back && k < 81; ++k)
             if (Number[k]->isEnabled())
                 back = Number[k];
@@ -731,7 +735,6 @@ void Form2::readGivens(int index)
     givensCell_ = index;
     const int row = cell::rowOf(index);
     const int column = cell::columnOf(index);
-    const auto sameBand = [](int a, int b) { return (a - 1) / 3 == (b - 1) / 3; };
     QStringList givens;
     for (const BoardCell *c : Number) {
         const int r = cell::rowOf(c->index());
@@ -742,7 +745,7 @@ void Form2::readGivens(int index)
             givens << tr("column %1: %2").arg(col).arg(c->text());
         else if (givensGroup_ == 1 && col == column)
             givens << tr("row %1: %2").arg(r).arg(c->text());
-        else if (givensGroup_ == 2 && sameBand(r, row) && sameBand(col, column))
+        else if (givensGroup_ == 2 && cell::boxOf(c->index()) == cell::boxOf(index))
             givens << tr("row %1, column %2: %3").arg(r).arg(col).arg(c->text());
     }
     const QString description = givensGroup_ == 0   ? tr("Row %1 givens: %2").arg(row).arg(givens.join(", "))

@@ -41,6 +41,7 @@ signals:
     void markToggled(int index, int digit);
     // A right-click: the mark picker instead of the field's edit menu.
     void pickerRequested(int index);
+    void marksChanged(int index, quint16 marks);
     // A key the player typed or moved with in this cell, before it takes effect.
     void playerKeyPressed(int index);
     // F9: the player asks which givens share this cell's row, column or region.
@@ -169,7 +170,7 @@ private:
     void createPlayMenu();
     void showPicker(int index);
     void refreshHighlights();
-    int focusedCell_ = -1;
+    int focusedCell_ = -1; // the board cell that last had the focus; F6 goes back to it
     RecordsWindow *records_ = nullptr;
     // The player steps away from the board (a menu, a minimised or hidden window) or
     // comes back to it (a click, a mouse move or a key at the board).
@@ -183,7 +184,6 @@ private:
     void switchPane();
     void readGivens(int index);
 
-    int lastCell_ = -1;   // the cell F6 goes back to
     int givensCell_ = -1; // the cell whose givens were read last, and which group
     int givensGroup_ = 0;
 };

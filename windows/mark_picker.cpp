@@ -1,4 +1,5 @@
 #include "windows/mark_picker.h"
+#include "engine/marks.h"
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -38,7 +39,7 @@ void MarkPicker::open(QWidget *cell, int index, quint16 marks)
 void MarkPicker::showMarks(quint16 marks)
 {
     for (int d = 1; d <= 9; ++d)
-        buttons_[d - 1]->setChecked(marks & (1u << d));
+        buttons_[d - 1]->setChecked(marks::has(marks, d));
 }
 
 // A digit typed while the pad is open switches its mark as a click would.

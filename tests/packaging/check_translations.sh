@@ -2,9 +2,10 @@
 # Every shipped translation is complete: lrelease finds no unfinished or untranslated message,
 # every language has as many messages as the others, and each translation keeps exactly the
 # placeholders (%1 .. %9) of its English text. Given lupdate and the list of the game's
-# sources, the check runs on copies brought up to date with the code first, so that a text
-# added to the code and not yet to the translations counts as unfinished.
-# Usage: check_translations.sh SOURCE_DIR [LRELEASE [LUPDATE SOURCES_LST]]
+# sources (and the build's lupdate options), the check runs on copies brought up to date
+# with the code first, so that a text added to the code and not yet to the translations
+# counts as unfinished.
+# Usage: check_translations.sh SOURCE_DIR [LRELEASE [LUPDATE SOURCES_LST [OPTION...]]]
 set -euo pipefail
 dir="$1/translations"
 lrelease="${2:-/usr/lib/qt6/bin/lrelease}"
@@ -13,7 +14,7 @@ trap 'rm -rf "$tmp"' EXIT
 if [[ $# -ge 4 ]]; then
   cp "$dir"/*.ts "$tmp/"
   dir=$tmp
-  "$3" -silent -locations none -no-obsolete -no-ui-lines "@$4" -ts "$dir"/*.ts
+  "$3" -silent "${@:5}" "@$4" -ts "$dir"/*.ts
 fi
 status=0
 counts=()
