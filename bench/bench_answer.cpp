@@ -31,9 +31,10 @@ const std::vector<game::Grid> &puzzles()
     static const std::vector<game::Grid> made = [] {
         std::vector<game::Grid> grids;
         for (int n = 0; n < Boards; ++n) {
-            while (!generate()) {
+            game::Grid grid{};
+            while (!generate(grid)) {
             }
-            grids.push_back(game::solution);
+            grids.push_back(grid);
         }
         return grids;
     }();

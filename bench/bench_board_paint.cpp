@@ -3,7 +3,7 @@
 #include "engine/marks.h"
 #include "shell/wiring.h"
 #include "tests/support/worked_board.h"
-#include "windows/board_reading.h"
+#include "commands/current_game.h"
 #include "windows/board_window.h"
 #include "windows/mark_picker.h"
 #include <QAction>
@@ -21,15 +21,13 @@ namespace {
 // highlight on and the keyboard on the clashing cell.
 Form2 &markedBoard()
 {
-    game::solution = worked::grid(worked::rows);
-    Form2 &board = form2();
-    board.load();
-    play::Board cells = play::read(board);
-    for (play::Cell &c : cells)
-        if (c.enabled)
+    model::Game game = model::newGame(worked::grid(worked::rows));
+    for (model::Cell &c : game.cells)
+        if (!c.locked())
             c.marks = marks::All;
-    cells[cell::index(1, 2)].text = "1"; // a clash with the given 1
-    play::write(board, cells);
+    game.cells[cell::index(1, 2)] = model::entered(game.cells[cell::index(1, 2)], 1); // a clash with the given 1
+    game::install(game);
+    Form2 &board = form2();
     for (QAction *toggle : {board.HighlightUnits, board.HighlightDigits, board.ShowClashes})
         toggle->setChecked(true);
     // The focus, and with it the row, column, box and digit highlights, needs an active window.

@@ -9,7 +9,8 @@
 static int attemptsForOneGrid()
 {
     int attempts = 1;
-    while (!generate())
+    game::Grid grid{};
+    while (!generate(grid))
         ++attempts;
     return attempts;
 }
@@ -17,8 +18,9 @@ static int attemptsForOneGrid()
 static void BM_generate(benchmark::State &state)
 {
     long long filled = 0;
+    game::Grid grid{};
     for (auto _ : state)
-        filled += generate();
+        filled += generate(grid);
     state.counters["filled"] = benchmark::Counter(double(filled), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_generate);

@@ -1,49 +1,41 @@
 #include "commands/check_hint_solve.h"
 #include "clock/game_clock.h"
+#include "commands/current_game.h"
+#include "commands/judge_reports.h"
 #include "engine/game_state.h"
 #include "engine/play.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
-#include "windows/board_reading.h"
+#include "platform/random.h"
 #include "windows/board_window.h"
-#include "windows/picture_button.h"
 
 void check_but_Click(Form2 &board)
 {
     board.pause_clock();
-    play::Board cells = play::read(board);
-    const judge::Tally tally = play::check(cells);
-    play::write(board, cells);
+    const play::Judged checked = play::check(game::current());
+    play_on(checked.game, Moves::Keep);
 
-    const judge::Report report = judge::checkReport(tally);
+    const judge::Report report = judge::checkReport(checked.tally);
     platform::ask(report.prompt, platform::OkCancel, report.title);
-    if (tally.wrong() >= 1
+    if (checked.tally.wrong() >= 1
         && platform::ask(Form2::tr("Shall I show you where?"), platform::YesNo, Form2::tr("Mistakes"))
-               == platform::Answer::Yes) {
-        play::mark_mistakes(cells);
-        play::write(board, cells);
-        game::moves.clear();
-    }
+               == platform::Answer::Yes)
+        play_on(play::mark_mistakes(game::current()), Moves::Clear);
     board.timerOn();
 }
 
-// With no empty cell left, HINT, CHECK and SOLVE have nothing more to do and go.
-void hint_but_Click(Form2 &board)
+// The hint is drawn from the random source re-seeded from the clock. With no empty
+// cell left, HINT, CHECK and SOLVE have nothing more to do and go.
+void hint_but_Click(Form2 &)
 {
-    play::Board cells = play::read(board);
-    game::moves.clear();
-    if (play::hint(cells) < 0) {
-        board.hint_but->hide();
-        board.check_but->hide();
-        board.solve_but->hide();
-        return;
-    }
-    play::write(board, cells);
+    platform::randomize(platform::now());
+    play_on(play::hint(game::current(), platform::Service<platform::Random>::get()).game, Moves::Clear);
 }
 
 void solve_but_Click(Form2 &board)
 {
     board.pause_clock();
-    play::take_closest_answer(play::read(board));
+    play_on(play::with_closest_answer(game::current()), Moves::Keep);
     if (platform::ask(Form2::tr("Are you sure?"), platform::YesNo, Form2::tr("Solve the puzzle."))
         != platform::Answer::Yes) {
         board.timerOn();
@@ -52,12 +44,8 @@ void solve_but_Click(Form2 &board)
     solve_and_stop(board);
 }
 
-void solve_and_stop(Form2 &board)
+void solve_and_stop(Form2 &)
 {
     game_clock::stop();
-    game::moves.clear();
-    play::Board cells = play::read(board);
-    play::Solve_it(cells);
-    play::write(board, cells);
-    board.hideActionButtons();
+    play_on(play::Solve_it(game::current()), Moves::Clear);
 }

@@ -1,6 +1,8 @@
 #include "commands/completion.h"
 #include "commands/check_hint_solve.h"
 #include "commands/closing.h"
+#include "commands/current_game.h"
+#include "commands/judge_reports.h"
 #include "commands/new_game.h"
 #include "commands/records.h"
 #include "engine/game_state.h"
@@ -9,10 +11,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
-#include "windows/board_reading.h"
 #include "windows/board_window.h"
-#include "windows/cell_colours.h"
-#include "windows/picture_button.h"
 #include "windows/start_window.h"
 #include <cmath>
 
@@ -27,13 +26,14 @@ void Done_but_Click(Form2 &board)
 {
     board.pause_clock();
     board.timerOn();
-    const judge::Tally tally = play::done(play::read(board));
-    if (tally.right == 81) {
+    const play::Judged judged = play::done(game::current());
+    play_on(judged.game, Moves::Keep);
+    if (judged.tally.right == 81) {
         finish_puzzle(board);
         return;
     }
 
-    const judge::Report report = judge::doneReport(tally);
+    const judge::Report report = judge::doneReport(judged.tally);
     platform::ask(report.prompt, platform::OkCancel, report.title);
     if (platform::ask(Form2::tr("Shall I solve it?"), platform::YesNo, Form2::tr("Puzzle solution"))
         == platform::Answer::Yes) {
@@ -46,25 +46,25 @@ void Done_but_Click(Form2 &board)
 
 void finish_puzzle(Form2 &board)
 {
-    compute_score();
+    const Score score = compute_score();
 
     // The whole animation runs inside this one event, so each pass is painted at once.
     for (int pass = 0; pass < AnimationPasses; ++pass) {
-        for (BoardCell *c : board.Number) {
-            cell::setBackColor(*c, quint32(std::floor(65000 * platform::rnd())));
-            c->setEnabled(false);
-        }
+        std::array<quint32, 81> colours{};
+        for (quint32 &colour : colours)
+            colour = quint32(std::floor(65000 * platform::rnd()));
+        board.flash(colours);
         board.repaint();
         platform::sleep(PassMilliseconds);
     }
     board.show_clock();
-    record_finished_game();
+    record_finished_game(score.difficulty, score.score);
 
-    const QString prompt = board.hint_but->isHidden()
+    const QString prompt = game::current().hints_ran_out
         ? Form2::tr("Puzzle was solved using hints. Play again?")
         //: %1 is the score, with a blank before it.
         : Form2::tr("You are a certifiable genius. You scored:%1 out of 100.\rWould you like to play again?")
-              .arg(judge::counted(game::score));
+              .arg(judge::counted(score.score));
     if (platform::ask(prompt, platform::YesNo, Form2::tr("The puzzle has been solved")) == platform::Answer::Yes) {
         board.setEnabled(false);
         newpuzzle_but_Click(board);
@@ -82,10 +82,11 @@ void finish_puzzle(Form2 &board)
     start.setEnabled(true);
 }
 
-void compute_score()
+Score compute_score()
 {
-    game::difficulty = rating::rate_difficulty(game::solution);
+    const model::Game &g = game::current();
+    const double difficulty = rating::rate_difficulty(g);
     const double elapsed = game::elapsed_base + (platform::now() - game::start_time);
-    game::score = rating::compute_score(game::difficulty, game::hint_count, elapsed,
-                                        platform::Service<platform::Random>::get());
+    return {difficulty, rating::compute_score(difficulty, g.hint_count, elapsed,
+                                              platform::Service<platform::Random>::get())};
 }

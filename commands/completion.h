@@ -8,5 +8,11 @@ class Form2;
 void Done_but_Click(Form2 &board);
 // The colour animation, the score, and what next.
 void finish_puzzle(Form2 &board);
-// Rates the solution and scores the time and hints.
-void compute_score();
+
+struct Score {
+    double difficulty = 0; // from 0 to 0.99
+    int score = 0;         // out of 100
+};
+
+// Rates the game's solution and scores the time and hints.
+Score compute_score();

@@ -1,5 +1,7 @@
 #include "commands/new_game.h"
 #include "clock/game_clock.h"
+#include "commands/current_game.h"
+#include "commands/open_save.h"
 #include "engine/game_state.h"
 #include "engine/make_puzzle.h"
 #include "platform/clock.h"
@@ -19,7 +21,7 @@ void Make_puzzle()
     progress.showCentred();
     progress.repaint();
     double barShownAt = platform::now();
-    const int attempts = make_solution([&](int count) {
+    const Made made = make_solution([&](int count) {
         if (const char *text = making_status(count)) {
             progress.status_bar->setText(Form5::tr(text));
             progress.status_bar->repaint();
@@ -36,10 +38,12 @@ void Make_puzzle()
         }
     });
     if (progress.barWidth() < 4000)
-        for (int i = attempts - 1; i <= 800; ++i)
+        for (int i = made.attempts - 1; i <= 800; ++i)
             progress.setBarWidth(5 * i);
     progress.status_bar->setText(Form5::tr("I've solved it.  Now here's the puzzle."));
     progress.hide();
+    forget_game_name();
+    play_on(model::newGame(made.solution), Moves::Clear);
     form2().show();
     if (Form1 *start = existingForm1()) {
         start->repaint();
@@ -47,13 +51,11 @@ void Make_puzzle()
     }
 }
 
-// A new game starts with no hints taken. A board still open (a game opened from
-// here stays on screen in front of this window) makes and lays out the new puzzle
-// itself, as its NEW PUZZLE does, so its givens belong to the new solution.
+// A board still open (a game opened from here stays on screen in front of this
+// window) makes and lays out the new puzzle itself, as its NEW PUZZLE does.
 void Start_Click(Form1 &start)
 {
     start.setEnabled(false);
-    game::hint_count = 0;
     if (Form2 *board = existingForm2()) {
         newpuzzle_but_Click(*board);
     } else {
@@ -68,12 +70,9 @@ void newpuzzle_but_Click(Form2 &board)
 {
     const platform::InputDrop drop;
     board.pause_clock();
-    game::hint_count = 0;
-    game::moves.clear();
     board.repaint();
     Make_puzzle();
-    board.load();
-    board.showActionButtons();
+    board.startClock();
     board.setEnabled(true);
     board.resetClock();
 }
@@ -85,10 +84,13 @@ void NewGame_Click(Form2 &board)
     game_clock::start(platform::now());
 }
 
+// The same givens again, every other cell open; the hints taken still count.
 void Restart_Click(Form2 &board)
 {
+    const model::Game &now = game::current();
+    model::Game again = model::newGame(now.solution, now.params);
+    again.hint_count = now.hint_count;
     board.resetClock();
-    board.showActionButtons();
-    board.load();
-    game::moves.clear();
+    play_on(std::move(again), Moves::Clear);
+    board.startClock();
 }

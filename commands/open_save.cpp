@@ -1,5 +1,6 @@
 #include "commands/open_save.h"
 #include "clock/game_clock.h"
+#include "commands/current_game.h"
 #include "engine/game_state.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
@@ -7,8 +8,8 @@
 #include "platform/translations.h"
 #include "savedgame/game_name.h"
 #include "savedgame/game_storage.h"
+#include "savedgame/saved_game.h"
 #include "windows/board_window.h"
-#include "windows/cell_colours.h"
 #include "windows/start_window.h"
 #include <QDir>
 #include <QFileInfo>
@@ -16,32 +17,6 @@
 #include <utility>
 
 namespace {
-
-// A cell's code in the game file: its digit, plus 10 on the given colour or 20 on the
-// mistake colour. Whether the cell is editable and the colour of its digit are not kept.
-int cell_code(const BoardCell &c)
-{
-    int code = c.text().toInt();
-    const quint32 back = cell::backColor(c);
-    if (back == cell::Given)
-        code += 10;
-    else if (back == cell::Mistake)
-        code += 20;
-    return code;
-}
-
-// Puts a cell back as its code describes: givens and hints locked on the given colour,
-// marked entries editable on the mistake colour, every digit black; and its pencil marks.
-void restore_cell(BoardCell &c, int code, int marks)
-{
-    const int digit = code % 10;
-    c.setText(digit ? cell::digit(digit) : QString());
-    cell::setBackColor(c, code >= 20 ? cell::Mistake : code >= 10 ? cell::Given : cell::White);
-    cell::setForeColor(c, cell::Black);
-    c.setEnabled(code < 10 || code >= 20);
-    c.setMarks(quint16(marks));
-    c.repaint();
-}
 
 // Where the Open and Save dialogs start: the folder of the game last opened or saved
 // in this run, or else the player's documents folder.
@@ -94,17 +69,10 @@ void ask_save(Form2 &board)
 // menu and the dialog is not counted, and a paused clock stays paused.
 void Save_file(Form2 &board, const QString &fileName)
 {
-    game_file::GameRecord game;
-    for (int k = 0; k < 81; ++k) {
-        game.solution[k] = game::solution[cell::rowOf(k)][cell::columnOf(k)];
-        game.codes[k] = cell_code(*board.Number[k]);
-        if (game.codes[k] < 10 || game.codes[k] > 19)
-            game.marks[k] = board.Number[k]->marks();
-    }
     board.timerOff();
     const double now = platform::now();
     game_clock::hold(now);
-    game.seconds = game_clock::reading(now);
+    const game_file::GameRecord game = saved_game::record(game::current(), game_clock::reading(now));
     const auto [why, fileChanged] = game_storage::save(fileName, game);
     board.timerOn();
     if (why.isEmpty()) {
@@ -160,28 +128,20 @@ void open_game(const QString &path)
         return;
     }
     remember_folder(path);
-    const game_file::GameRecord &saved = *loaded.game;
-    game::hint_count = 0;
-    game::moves.clear();
     // A name given on the command line may be relative to the folder the game started in.
     game::game_path = QFileInfo(path).absoluteFilePath();
     game::game_name = trim_name(path);
-    for (int k = 0; k < 81; ++k)
-        game::solution[cell::rowOf(k)][cell::columnOf(k)] = qint16(saved.solution[k]);
+    play_on(saved_game::opened(*loaded.game), Moves::Clear);
 
     Form2 &board = form2();
-    board.showActionButtons();
-    for (int k = 0; k < 81; ++k) {
-        restore_cell(*board.Number[k], saved.codes[k], saved.marks[k]);
-        if (saved.codes[k] >= 10 && saved.codes[k] <= 19)
-            ++game::hint_count;
-    }
-    board.resetClock(saved.seconds);
+    board.resetClock(loaded.game->seconds);
     board.show();
-    if (!saved.marks_problem.empty())
+    if (!loaded.game->marks_problem.empty())
         //: %1 is the file's path, %2 says what is wrong with its pencil marks.
         platform::ask(Form1::tr("The game in %1 was opened without its pencil marks: they could not be read.\r%2\r"
                                 "Note them again if you need them; the next Save stores them afresh.")
-                          .arg(path, game_storage::said(saved.marks_problem)),
+                          .arg(path, game_storage::said(loaded.game->marks_problem)),
                       platform::OkCancel, Form1::tr("Pencil marks not opened"));
 }
+
+void forget_game_name() { game::game_name.clear(); }

@@ -12,3 +12,5 @@ void Save_file(Form2 &board, const QString &fileName);
 void open_from_form2(Form2 &board);
 void Open_Click();
 void open_game(const QString &path);
+// A new puzzle has no file of its own: the print title no longer offers the last one's name.
+void forget_game_name();

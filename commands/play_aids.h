@@ -1,11 +1,10 @@
 #pragma once
 
 class Form2;
-class QString;
 
-// The Play menu's aids on the board: pencil marks, undo and redo.
-// Each move of the player's on a cell is one step of the history.
-void entry_edited(Form2 &board, int index, const QString &before);
+// The player's moves on the cells and the Play menu's aids: entries, pencil marks, undo
+// and redo. Each move of the player's on a cell is one step of the undo stack.
+void entry_requested(Form2 &board, int index, int digit);
 void mark_toggled(Form2 &board, int index, int digit);
 void Undo_Click(Form2 &board);
 void Redo_Click(Form2 &board);

@@ -25,8 +25,8 @@ void Command1_Click(Get_info &options)
         options.Text2->clear();
     game::print_title = options.Text1->text();
     game::print_number = options.Text2->text();
-    game::print_puzzle = options.Label6->text() == print_options::yes();
-    game::print_solution = options.Label7->text() == print_options::yes();
+    game::print_puzzle = options.Label6->isChecked();
+    game::print_solution = options.Label7->isChecked();
 
     Form2 &board = form2();
     board.setEnabled(true);

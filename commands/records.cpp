@@ -23,11 +23,11 @@ records::Records current()
 
 } // namespace
 
-void record_finished_game()
+void record_finished_game(double difficulty, int score)
 {
     records::Records r = current();
-    records::add(r, {platform::currentDateTime(), game_clock::reading(platform::now()), game::hint_count, game::score,
-                     game::difficulty});
+    records::add(r, {platform::currentDateTime(), game_clock::reading(platform::now()), game::current().hint_count,
+                     score, difficulty});
     const QString why = records::save(records::path(), r);
     if (!why.isEmpty())
         //: %1 is the system's reason, %2 the records file's path.

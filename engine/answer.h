@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/game_state.h"
+#include "engine/grid.h"
 #include <array>
 
 // The answer a board is judged against. Most puzzles have more than one completion

@@ -1,5 +1,4 @@
 #include "engine/generator.h"
-#include "engine/game_state.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 
@@ -41,7 +40,7 @@ void Choose(const Candidates &list, WorkGrid &grid, int x, int y)
     }
 }
 
-bool generate()
+bool generate(game::Grid &solution)
 {
     platform::randomize(platform::now());
     WorkGrid grid{};
@@ -56,6 +55,6 @@ bool generate()
     }
     for (int y = 1; y <= 9; ++y)
         for (int x = 1; x <= 9; ++x)
-            game::solution[y][x] = qint16(grid[y][x]);
+            solution[y][x] = qint16(grid[y][x]);
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/grid.h"
 #include <array>
 
 // Making a solution grid: a greedy random fill, row by row, without backtracking.
@@ -14,5 +15,6 @@ void Random_no(Candidates &list);
 // Writes into (row y, column x) the first candidate that clashes with nothing in its
 // row, column or box, or leaves the cell 0.
 void Choose(const Candidates &list, WorkGrid &grid, int x, int y);
-// One attempt, re-seeded from the clock. On success the grid goes into game::solution.
-bool generate();
+// One attempt, re-seeded from the clock. On success the grid goes into `solution`,
+// which a failed attempt leaves as it was.
+bool generate(game::Grid &solution);

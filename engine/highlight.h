@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/play.h"
-#include <QString>
+#include "engine/game.h"
 #include <array>
 
 // What the board may point out about the cells while a player looks for the next move.
@@ -18,12 +17,22 @@ struct Shown {
     bool units = false;
     bool digits = false;
     bool clashes = false;
+
+    bool any() const { return units || digits || clashes; }
 };
 
 // The flags of every cell with the cell `focused` (-1 for none) and the highlights shown.
-std::array<quint8, 81> flags(const play::Board &board, int focused, Shown shown);
+std::array<quint8, 81> flags(const model::Game &game, int focused, Shown shown);
 
-// How cell k clashes, for a screen reader: "repeats the 4 in row 2 and box 1", or "".
-QString clash(const play::Board &board, int k);
+// Where cell k's digit repeats: in its row, its column, its box (each may be false).
+struct Repeats {
+    bool row = false;
+    bool column = false;
+    bool box = false;
+
+    bool any() const { return row || column || box; }
+};
+
+Repeats repeats(const model::Game &game, int k);
 
 } // namespace highlight

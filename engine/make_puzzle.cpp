@@ -1,5 +1,4 @@
 #include "engine/make_puzzle.h"
-#include "engine/game_state.h"
 #include "engine/generator.h"
 #include <QtGlobal>
 #include <algorithm>
@@ -39,13 +38,13 @@ std::vector<const char *> making_statuses()
     return texts;
 }
 
-int make_solution(const std::function<void(int count)> &failed)
+Made make_solution(const std::function<void(int count)> &failed)
 {
-    game::game_name = "";
-    int count = 1;
-    while (!generate()) {
-        failed(count);
-        ++count;
+    Made made;
+    made.attempts = 1;
+    while (!generate(made.solution)) {
+        failed(made.attempts);
+        ++made.attempts;
     }
-    return count;
+    return made;
 }

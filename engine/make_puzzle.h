@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/grid.h"
 #include <functional>
 #include <vector>
 
@@ -8,7 +9,11 @@ const char *making_status(int count);
 // All the status texts, in the order they show.
 std::vector<const char *> making_statuses();
 
-// Makes a new solution grid: runs attempts until one fills the whole grid (it goes
-// into game::solution and the game name is forgotten), calling `failed` with each
-// failed attempt's number. Returns the number of attempts made.
-int make_solution(const std::function<void(int count)> &failed);
+struct Made {
+    game::Grid solution{};
+    int attempts = 0;
+};
+
+// Makes a new solution grid: runs attempts until one fills the whole grid, calling
+// `failed` with each failed attempt's number.
+Made make_solution(const std::function<void(int count)> &failed);

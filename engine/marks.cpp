@@ -1,84 +1,71 @@
 #include "engine/marks.h"
-#include <QCoreApplication>
-#include <QStringList>
 
 namespace marks {
 
-QString spoken(quint16 set)
+namespace {
+
+std::array<std::array<int, 20>, 81> makePeers()
 {
-    QStringList digits;
-    for (int d = 1; d <= 9; ++d)
-        if (has(set, d))
-            digits << QString::number(d);
-    //: What a screen reader says of a cell's pencil marks; %1 is the digits, "2, 5, 7".
-    return digits.isEmpty() ? QString() : QCoreApplication::translate("Form2", "marks %1").arg(digits.join(", "));
+    std::array<std::array<int, 20>, 81> all{};
+    for (int k = 0; k < 81; ++k) {
+        std::size_t n = 0;
+        for (int other = 0; other < 81; ++other)
+            if (other != k
+                && (cell::rowOf(other) == cell::rowOf(k) || cell::columnOf(other) == cell::columnOf(k)
+                    || cell::boxOf(other) == cell::boxOf(k)))
+                all[k][n++] = other;
+    }
+    return all;
 }
 
-std::array<int, 20> peers(int k)
+} // namespace
+
+const std::array<int, 20> &peers(int k)
 {
-    std::array<int, 20> out{};
-    std::size_t n = 0;
-    for (int other = 0; other < 81; ++other)
-        if (other != k
-            && (cell::rowOf(other) == cell::rowOf(k) || cell::columnOf(other) == cell::columnOf(k)
-                || cell::boxOf(other) == cell::boxOf(k)))
-            out[n++] = other;
-    return out;
+    static const std::array<std::array<int, 20>, 81> all = makePeers();
+    return all[k];
 }
 
-void toggle(play::Board &board, int k, int digit)
+model::Game toggled(model::Game game, int k, int digit)
 {
-    if (open(board[k]) && digit >= 1 && digit <= 9)
-        board[k].marks ^= bit(digit);
+    if (!game.cells[k].locked() && digit >= 1 && digit <= 9)
+        game.cells[k].marks ^= bit(digit);
+    return game;
 }
 
-void removeFromPeers(play::Board &board, int k)
+model::Game removedFromPeers(model::Game game, int k)
 {
-    const int digit = play::digitOf(board[k]);
+    const int digit = game.cells[k].digit;
     if (!digit)
-        return;
+        return game;
     for (int other : peers(k))
-        board[other].marks &= quint16(~bit(digit));
+        game.cells[other].marks &= quint16(~bit(digit));
+    return game;
 }
 
-quint16 candidates(const play::Board &board, int k)
+quint16 candidates(const model::Game &game, int k)
 {
     quint16 taken = 0;
     for (int other : peers(k))
-        if (const int digit = play::digitOf(board[other]))
+        if (const int digit = game.cells[other].digit)
             taken |= bit(digit);
     return quint16(All & ~taken);
 }
 
-void fillCandidates(play::Board &board)
+model::Game filledCandidates(model::Game game)
 {
-    const play::Board seen = board;
+    const model::Game seen = game;
     for (int k = 0; k < 81; ++k)
-        if (open(seen[k]) && seen[k].text.isEmpty())
-            board[k].marks = candidates(seen, k);
+        if (!seen.cells[k].locked() && !seen.cells[k].digit)
+            game.cells[k].marks = candidates(seen, k);
+    return game;
 }
 
-void clearAll(play::Board &board)
+model::Game cleared(model::Game game)
 {
-    for (play::Cell &c : board)
+    for (model::Cell &c : game.cells)
         c.marks = 0;
-}
-
-history::Step changes(const play::Board &before, const play::Board &after)
-{
-    history::Step step;
-    for (int k = 0; k < 81; ++k)
-        if (before[k].text != after[k].text || before[k].marks != after[k].marks)
-            step.push_back({k, before[k].text, after[k].text, before[k].marks, after[k].marks});
-    return step;
-}
-
-void apply(play::Board &board, const history::Step &step, bool back)
-{
-    for (const history::Change &c : step) {
-        board[c.cell].text = back ? c.textBefore : c.textAfter;
-        board[c.cell].marks = back ? c.marksBefore : c.marksAfter;
-    }
+    return game;
 }
 
 } // namespace marks

@@ -1,7 +1,5 @@
 #pragma once
-#include "engine/history.h"
-#include "engine/play.h"
-#include <QString>
+#include "engine/game.h"
 #include <array>
 
 // Pencil marks: the digits a player notes in an open cell besides its one entry. A
@@ -13,32 +11,20 @@ inline constexpr quint16 All = 0x3FE; // the digits 1..9
 constexpr quint16 bit(int digit) { return quint16(1u << digit); }
 constexpr bool has(quint16 set, int digit) { return set & bit(digit); }
 
-// What a screen reader says of a cell's marks: "marks 2, 5, 7", or "" for none.
-QString spoken(quint16 set);
-
 // The 20 cells that share a row, a column or a box with cell k.
-std::array<int, 20> peers(int k);
+const std::array<int, 20> &peers(int k);
 
-// Whether a cell takes marks: open (enabled) cells only; givens and hints hold none.
-inline bool open(const play::Cell &c) { return c.enabled; }
+// Switches one mark of an open cell on or off; givens and hints hold none.
+model::Game toggled(model::Game game, int k, int digit);
 
-// Switches one mark of an open cell on or off.
-void toggle(play::Board &board, int k, int digit);
-
-// The entry just made in cell k takes its digit off the marks of the cell's row,
-// column and box.
-void removeFromPeers(play::Board &board, int k);
+// The entry in cell k takes its digit off the marks of the cell's row, column and box.
+model::Game removedFromPeers(model::Game game, int k);
 
 // The digits that no entry, given or hint of cell k's row, column and box holds.
-quint16 candidates(const play::Board &board, int k);
+quint16 candidates(const model::Game &game, int k);
 
 // Every open, empty cell's marks set to its candidates.
-void fillCandidates(play::Board &board);
-void clearAll(play::Board &board);
-
-// What changed in the entries and marks from one board to the other: one step of the history.
-history::Step changes(const play::Board &before, const play::Board &after);
-// Takes a step back (undo) or again (redo) on the board.
-void apply(play::Board &board, const history::Step &step, bool back);
+model::Game filledCandidates(model::Game game);
+model::Game cleared(model::Game game);
 
 } // namespace marks

@@ -1,63 +1,48 @@
 #pragma once
-#include "engine/cell.h"
-#include "engine/game_state.h"
+#include "engine/game.h"
 #include "engine/judge.h"
-#include <QString>
-#include <array>
 
-// CHECK, HINT, SOLVE and DONE over a board held as plain values, so that they run
-// and are tested without a window. The board window is read into a play::Board, the
-// rule runs, and the board is written back: the cells stay the only record of play.
-namespace play {
-
-// One cell as the board window shows it.
-struct Cell {
-    QString text;
-    quint32 back = cell::White;
-    quint32 fore = cell::Black;
-    bool enabled = true;
-    quint16 marks = 0; // pencil marks: bit d set for the digit d, 1..9
-
-    bool operator==(const Cell &) const = default;
-};
-
-using Board = std::array<Cell, 81>;
-
-// The digit 1..9 a cell holds, or 0 when it holds none.
-inline int digitOf(const Cell &c)
-{
-    const int d = c.text.toInt();
-    return d >= 1 && d <= 9 ? d : 0;
+namespace platform {
+class Random;
 }
 
-// What the judge sees: the texts, and which cells are givens or hints.
-judge::Board judged(const Board &board);
+// CHECK, HINT, SOLVE and DONE: each takes a game and gives the next one, with what it
+// found, so that they run and are tested without a window.
+//
+// A puzzle usually has several completions; the player is judged against the one that
+// agrees with the most entries, so that a board heading for any of them is right as far
+// as it goes. CHECK, HINT, SOLVE and DONE first take that answer as the game's solution:
+// from there on it is the solution that Save and the worksheet see.
+namespace play {
 
-// A puzzle usually has several completions; the player is judged against the one
-// that agrees with the most entries, so that a board heading for any of them is right
-// as far as it goes. From here on it is the solution that Save and the worksheet see.
-void take_closest_answer(const Board &board);
+model::Game with_closest_answer(model::Game game);
 
-// CHECK's count, after the closest answer is taken. An entry that show_mistakes had
-// turned white on black and that is now correct looks open again.
-judge::Tally check(Board &board);
+struct Judged {
+    model::Game game; // with the closest answer taken
+    judge::Tally tally;
+};
 
-// CHECK's "Shall I show you where?": every open cell on the mistake colour where it is
-// wrong, white elsewhere.
-void mark_mistakes(Board &board);
+// CHECK's count.
+Judged check(const model::Game &game);
 
-// HINT: counts a hint, takes the closest answer and fills one empty cell with its
-// digit as a locked given. Returns the cell, or -1 when no cell was empty.
-int hint(Board &board);
+// CHECK's "Shall I show you where?": every wrong entry marked, every other mark gone.
+model::Game mark_mistakes(model::Game game);
 
-// SOLVE and the solution shown after DONE: every cell holds the solution's digit,
-// white on the given colour, locked.
-void Solve_it(Board &board);
+struct Hinted {
+    model::Game game;
+    int cell = -1; // the cell filled, or -1 when no cell was empty
+};
 
-// DONE's count, after the closest answer is taken: 81 right cells finish the puzzle.
-judge::Tally done(const Board &board);
+// HINT: counts a hint, takes the closest answer and fills one empty cell with its digit
+// as a hint. With no empty cell left, nothing is filled and the game remembers that the
+// hints ran out.
+Hinted hint(const model::Game &game, platform::Random &random);
 
-// Marks in white on black every filled cell whose table entry is not "0".
-void show_mistakes(Board &board, const std::array<std::array<QString, 10>, 10> &table);
+// SOLVE and the solution shown after DONE: every cell holds the solution's digit and
+// play on the puzzle is over.
+model::Game Solve_it(model::Game game);
+
+// DONE's count: 81 right cells finish the puzzle.
+Judged done(const model::Game &game);
 
 } // namespace play

@@ -59,6 +59,14 @@ double difficulty_of(int total) { return std::min(std::abs(total - 80) * 5 / 100
 
 double rate_difficulty(const game::Grid &solution) { return difficulty_of(candidate_total(solution)); }
 
+double rate_difficulty(const model::Game &game)
+{
+    switch (game.params.kind) {
+    case puzzle::Kind::Classic: return rate_difficulty(game.solution);
+    }
+    return 0;
+}
+
 int compute_score(double difficulty, int hints, double elapsed, platform::Random &random)
 {
     const double base = hints > 80 ? 0.0 : 8000 - (60.0 * hints + elapsed);

@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/game_state.h"
+#include "engine/game.h"
 
 namespace platform {
 class Random;
 }
 
 // Rating a finished puzzle and scoring the player. Both are plain functions of their
-// arguments; Form2::compute_score feeds them the game state.
+// arguments; the completion feeds them the game.
 namespace rating {
 
 // The candidate total of one greedy sweep over a grid that knows only the rating's
@@ -19,6 +19,8 @@ double difficulty_of(int total);
 
 // The difficulty of the puzzle whose solution is `solution`, from 0 to 0.99.
 double rate_difficulty(const game::Grid &solution);
+// The difficulty of a game's puzzle, as its kind rates it.
+double rate_difficulty(const model::Game &game);
 
 // The score out of 100 for a puzzle of `difficulty` finished in `elapsed` seconds
 // with `hints` hints. A value off the scale is replaced by a random one from 40 to 89.

@@ -77,7 +77,7 @@ void wire_board(Form2 &board)
     wire(board, board.Tutorial, &QAction::triggered, &Tutorial_Click);
     wire(board, board.History, &QAction::triggered, &History_Click);
     wire(board, board.About, &QAction::triggered, &About_Click);
-    wire(board, &board, &Form2::entryEdited, &entry_edited);
+    wire(board, &board, &Form2::entryRequested, &entry_requested);
     wire(board, &board, &Form2::markToggled, &mark_toggled);
     wire(board, board.Undo, &QAction::triggered, &Undo_Click);
     wire(board, board.Redo, &QAction::triggered, &Redo_Click);

@@ -121,7 +121,7 @@ void tst_Accessibility::init()
     fakes::installAll();
     links = &fakes::Links::install();
     fakes::MessageBoxes::install().fallback = platform::Answer::No;
-    game::solution = grids::known();
+    game::install(model::newGame(grids::known()));
     game::print_puzzle = false;
     game::print_solution = false;
 }
@@ -412,7 +412,7 @@ void tst_Accessibility::givensAreReadOnRequest()
     Form2 &board = *static_cast<Form2 *>(activated(&form2()));
     BoardCell *open = board.Number[cell::index(6, 4)];
     open->setFocus();
-    const auto given = [](int row, int column) { return QString::number(game::solution[row][column]); };
+    const auto given = [](int row, int column) { return QString::number(game::current().solution[row][column]); };
     const QStringList expected = {
         "Row 6 givens: column 5: " + given(6, 5) + ", column 6: " + given(6, 6),
         "Column 4 givens: row 4: " + given(4, 4) + ", row 5: " + given(5, 4),

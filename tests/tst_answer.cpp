@@ -3,6 +3,8 @@
 #include "engine/game_state.h"
 #include "engine/generator.h"
 #include "engine/givens.h"
+#include "commands/current_game.h"
+#include "shell/wiring.h"
 #include "support/commands.h"
 #include "support/fakes.h"
 #include "support/grids.h"
@@ -82,6 +84,7 @@ private slots:
     void hintAfterAnyBoardKeepsTheRules();
 
     void searchFindsTheMostAgreements();
+    void tiesKeepTheStoredGrid();
     void searchCutShortStillCompletesThePuzzle_data();
     void searchCutShortStillCompletesThePuzzle();
     void clashingLockedCellsKeepTheStoredGrid();
@@ -97,8 +100,9 @@ void tst_Answer::init()
     boxes = &fakes::MessageBoxes::install();
     fakes::Clock::install(36000.0);
     random = &fakes::Random::install();
+    shell::wire_windows();
     game::reset();
-    game::solution = worked::grid(worked::rows);
+    game::install(model::newGame(worked::grid(worked::rows)));
     board = &form2();
 }
 
@@ -139,7 +143,7 @@ void tst_Answer::judgesByTheClosestAnswer()
     QFETCH(QList<int>, wrong);
     QFETCH(QString, report);
     QFETCH(bool, keepsStored);
-    const game::Grid made = game::solution;
+    const game::Grid made = game::current().solution;
     enter(*board, rows);
     QStringList entered;
     for (const BoardCell *c : board->Number)
@@ -156,16 +160,16 @@ void tst_Answer::judgesByTheClosestAnswer()
         solve_but_Click(*board);
     }
 
-    QVERIFY(completesPuzzle(game::solution, made));
-    QCOMPARE(game::solution == made, keepsStored);
+    QVERIFY(completesPuzzle(game::current().solution, made));
+    QCOMPARE(game::current().solution == made, keepsStored);
     for (int k : worked::openCells(*board)) {
-        const bool right = entered[k] == worked::textAt(game::solution, k);
+        const bool right = entered[k] == worked::textAt(game::current().solution, k);
         QCOMPARE(!entered[k].isEmpty() && !right, wrong.contains(k));
     }
     if (command == "SOLVE") {
         // Every entry that fits stays; the rest of the board is the answer.
         for (int k = 0; k < 81; ++k) {
-            QCOMPARE(board->Number[k]->text(), worked::textAt(game::solution, k));
+            QCOMPARE(board->Number[k]->text(), worked::textAt(game::current().solution, k));
             if (!entered[k].isEmpty() && !wrong.contains(k))
                 QCOMPARE(board->Number[k]->text(), entered[k]);
         }
@@ -209,7 +213,7 @@ void tst_Answer::hintFillsTheClosestAnswersDigit()
     QCOMPARE(board->Number[hinted]->text(), digit);
     QVERIFY(!board->Number[hinted]->isEnabled());
     QCOMPARE(cell::backColor(*board->Number[hinted]), cell::Given);
-    QCOMPARE(worked::textAt(game::solution, hinted), digit);
+    QCOMPARE(worked::textAt(game::current().solution, hinted), digit);
 }
 
 // Over many generated puzzles and boards of every sort, HINT leaves no row, column or
@@ -219,10 +223,11 @@ void tst_Answer::hintAfterAnyBoardKeepsTheRules()
 {
     std::mt19937 draw(2024);
     for (int puzzle = 0; puzzle < 300; ++puzzle) {
-        while (!generate()) {
+        game::Grid grid{};
+        while (!generate(grid)) {
         }
-        board->load();
-        const game::Grid made = game::solution;
+        play_on(model::newGame(grid), Moves::Clear);
+        const game::Grid made = game::current().solution;
         const game::Grid other = grids::anotherCompletion(made, draw);
         // Sorts of board: part of another completion; the same with a few digits
         // changed; digits at random in most cells.
@@ -245,13 +250,13 @@ void tst_Answer::hintAfterAnyBoardKeepsTheRules()
 
         hint_but_Click(*board);
 
-        QVERIFY2(completesPuzzle(game::solution, made), qPrintable(QString("puzzle %1").arg(puzzle)));
-        QVERIFY(agreements(*board, game::solution) >= storedAgreements);
+        QVERIFY2(completesPuzzle(game::current().solution, made), qPrintable(QString("puzzle %1").arg(puzzle)));
+        QVERIFY(agreements(*board, game::current().solution) >= storedAgreements);
         std::array<std::array<int, 10>, 27> seen{};
         int wrongEntries = 0;
         for (int k = 0; k < 81; ++k) {
             const BoardCell &c = *board->Number[k];
-            const bool right = c.text() == worked::textAt(game::solution, k);
+            const bool right = c.text() == worked::textAt(game::current().solution, k);
             if (c.isEnabled() && !c.text().isEmpty() && !right)
                 ++wrongEntries;
             if (c.isEnabled() && !right)
@@ -272,9 +277,9 @@ void tst_Answer::searchFindsTheMostAgreements()
 {
     std::mt19937 draw(7);
     for (int puzzle = 0; puzzle < 60; ++puzzle) {
-        while (!generate()) {
+        game::Grid made{};
+        while (!generate(made)) {
         }
-        const game::Grid made = game::solution;
         const game::Grid other = grids::anotherCompletion(made, draw);
         answer::Board player;
         for (int k = 0; k < 81; ++k) {
@@ -308,6 +313,44 @@ void tst_Answer::searchFindsTheMostAgreements()
     }
 }
 
+// Two entries, one from the stored grid and one from another completion where the two
+// differ, in cells far apart: the bound lets the search reach completions that agree
+// with as many entries as the stored grid, and the stored grid is kept among them.
+void tst_Answer::tiesKeepTheStoredGrid()
+{
+    std::mt19937 draw(23);
+    int ties = 0;
+    for (int puzzle = 0; puzzle < 60; ++puzzle) {
+        game::Grid made{};
+        while (!generate(made)) {
+        }
+        const game::Grid other = grids::anotherCompletion(made, draw);
+        QList<int> differ;
+        for (int k = 0; k < 81; ++k)
+            if (worked::digitAt(made, k) != worked::digitAt(other, k))
+                differ.append(k);
+        if (differ.size() < 2)
+            continue;
+        answer::Board player;
+        for (int k = 0; k < 81; ++k)
+            player.locked[k] = is_given(cell::rowOf(k), cell::columnOf(k));
+        const int mine = differ.first(), theirs = differ.last();
+        player.entry[mine] = worked::digitAt(made, mine);
+        player.entry[theirs] = worked::digitAt(other, theirs);
+        int most = 0;
+        grids::completions(made, nullptr, [&](const game::Grid &g) {
+            most = std::max(most, int(worked::digitAt(g, mine) == player.entry[mine])
+                                      + int(worked::digitAt(g, theirs) == player.entry[theirs]));
+            return false;
+        });
+        if (most != 1)
+            continue;
+        ++ties;
+        QVERIFY2(answer::search(made, player).grid == made, QByteArray::number(puzzle));
+    }
+    QVERIFY(ties > 10);
+}
+
 // Stopped at its step limit, the search still returns a valid completion that agrees
 // with at least as many entries as the stored grid.
 void tst_Answer::searchCutShortStillCompletesThePuzzle_data()
@@ -322,9 +365,9 @@ void tst_Answer::searchCutShortStillCompletesThePuzzle()
     QFETCH(long, limit);
     std::mt19937 draw(11);
     for (int puzzle = 0; puzzle < 30; ++puzzle) {
-        while (!generate()) {
+        game::Grid made{};
+        while (!generate(made)) {
         }
-        const game::Grid made = game::solution;
         answer::Board player;
         int storedAgrees = 0;
         for (int k = 0; k < 81; ++k) {

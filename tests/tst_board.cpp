@@ -1,5 +1,6 @@
 #include "engine/game_state.h"
 #include "engine/givens.h"
+#include "support/worked_board.h"
 #include "support/fakes.h"
 #include "support/grids.h"
 #include "windows/board_window.h"
@@ -47,7 +48,7 @@ static void verifyFreshBoard(const Form2 &board)
             ++givens;
             QVERIFY2(cell::backColor(c) == cell::Given, where);
             QVERIFY2(!c.isEnabled(), where);
-            QVERIFY2(c.text() == cell::digit(game::solution[row][column]), where);
+            QVERIFY2(c.text() == cell::digit(game::current().solution[row][column]), where);
         } else {
             QVERIFY2(cell::backColor(c) == cell::White, where);
             QVERIFY2(c.isEnabled(), where);
@@ -58,12 +59,9 @@ static void verifyFreshBoard(const Form2 &board)
 }
 
 // Gives cell k the state a hint leaves.
-static void markHint(Form2 &board, int k)
+static void markHint(Form2 &, int k)
 {
-    BoardCell &c = *board.Number[k];
-    c.setText(cell::digit(game::solution[cell::rowOf(k)][cell::columnOf(k)]));
-    cell::setBackColor(c, cell::Given);
-    c.setEnabled(false);
+    worked::changeGame([k](model::Game &g) { g.cells[k] = {worked::digitAt(g.solution, k), model::Kind::Hint}; });
 }
 
 class tst_Board : public QObject {
@@ -102,7 +100,7 @@ void tst_Board::init()
 {
     fakes::installAll();
     clock = &fakes::Clock::install(1000.0);
-    game::solution = grids::known();
+    game::install(model::newGame(grids::known()));
 }
 
 void tst_Board::cleanup()
@@ -156,11 +154,11 @@ void tst_Board::boardLoad()
     // Some play: two entries, one of them marked wrong, a hint, and Solve's hidden buttons.
     QTest::keyClicks(board.Number[cell::index(1, 2)], "4");
     QTest::keyClicks(board.Number[cell::index(6, 4)], "9");
-    cell::setBackColor(*board.Number[cell::index(6, 4)], cell::Mistake);
+    worked::markWrong(cell::index(6, 4));
     markHint(board, cell::index(4, 5));
     board.solve_but->hide();
     board.Done_but->setEnabled(false);
-    const game::Grid before = game::solution;
+    const game::Grid before = game::current().solution;
 
     if (how == "restart")
         board.fileMenu->actions().at(0)->trigger();
@@ -172,8 +170,8 @@ void tst_Board::boardLoad()
     QCOMPARE(existingForm2(), &board);
     for (PictureButton *b : {board.Done_but, board.hint_but, board.check_but, board.solve_but})
         QVERIFY(b->isVisible() && b->isEnabled());
-    QCOMPARE(game::solution == before, how == "restart");
-    QVERIFY(grids::isComplete(game::solution));
+    QCOMPARE(game::current().solution == before, how == "restart");
+    QVERIFY(grids::isComplete(game::current().solution));
     verifyFreshBoard(board);
     QVERIFY(board.isVisible() && board.isEnabled());
 }
@@ -248,11 +246,11 @@ void tst_Board::restartKeepsHintCount()
     const int second = cell::index(7, 9);
     markHint(board, first);
     markHint(board, second);
-    game::hint_count = 2;
+    worked::changeGame([](model::Game &g) { g.hint_count = 2; });
     QTest::keyClicks(board.Number[cell::index(3, 1)], "5");
 
     board.fileMenu->actions().at(0)->trigger();
-    QCOMPARE(game::hint_count, qint16(2));
+    QCOMPARE(game::current().hint_count, 2);
     for (int k : {first, second, cell::index(3, 1)}) {
         QVERIFY(board.Number[k]->isEnabled());
         QVERIFY(board.Number[k]->text().isEmpty());
@@ -279,7 +277,7 @@ void tst_Board::newPuzzleRestartsTheClock()
     QFETCH(QString, how);
     QFETCH(QString, before);
     Form2 &board = openBoard();
-    game::hint_count = 3;
+    worked::changeGame([](model::Game &g) { g.hint_count = 3; });
     if (before == "opened") {
         game::game_name = "Tuesday.sku";
         board.resetClock(5000);
@@ -314,7 +312,7 @@ void tst_Board::newPuzzleRestartsTheClock()
 
     QVERIFY(!clockWhileMaking.isEmpty());
     QCOMPARE(clockWhileMaking.first(), QString(" Paused "));
-    QCOMPARE(game::hint_count, qint16(0));
+    QCOMPARE(game::current().hint_count, 0);
     QCOMPARE(game::game_name, QString());
     QCOMPARE(game::elapsed_base, qint64(0));
     QVERIFY(!game::clock_paused);
@@ -390,10 +388,10 @@ void tst_Board::screenReaderNames()
     BoardCell &open = *board.Number[cell::index(1, 2)];
     QCOMPARE(open.accessibleName(), QString("row 1, column 2: empty"));
     QCOMPARE(board.Number[cell::index(3, 5)]->accessibleName(),
-             QString("row 3, column 5: given %1").arg(game::solution[3][5]));
+             QString("row 3, column 5: given %1").arg(game::current().solution[3][5]));
     QTest::keyClicks(&open, "4");
     QCOMPARE(open.accessibleName(), QString("row 1, column 2: 4"));
-    cell::setBackColor(open, cell::Mistake);
+    worked::markWrong(cell::index(1, 2));
     QCOMPARE(open.accessibleName(), QString("row 1, column 2: 4, marked wrong"));
     QCOMPARE(board.newpuzzle_but->accessibleName(), QString("NEW PUZZLE"));
 }
@@ -453,7 +451,7 @@ private:
 int tst_Board::commandRuns(const QString &word) const
 {
     if (word == "HINT")
-        return game::hint_count;
+        return game::current().hint_count;
     if (word == "NEW PUZZLE")
         return progressShown;
     static const QHash<QString, QString> firstTitle{

@@ -1,9 +1,9 @@
 #include "engine/game_state.h"
+#include "engine/judge.h"
 #include "support/commands.h"
 #include "support/board_fixture.h"
 #include "support/fakes.h"
 #include "support/worked_board.h"
-#include "windows/board_reading.h"
 #include "windows/board_window.h"
 #include "windows/cell_colours.h"
 #include "windows/picture_button.h"
@@ -49,7 +49,6 @@ private slots:
     void checkMarksWrongEntriesAfterCancel();
     void checkDeclinedLeavesMarks();
     void markClearedOnlyByALaterMarking();
-    void checkRestoresCorrectedBlackCells();
     void checkAnotherCompletion();
 
     void hintFillsTheOnlyEmptyCell();
@@ -92,12 +91,12 @@ void tst_Check::completion()
 {
     QFETCH(QStringList, rows);
     QFETCH(bool, finishes);
-    judge::Board b = play::judged(play::read(*board));
+    model::Game b = game::current();
     for (int k = 0; k < 81; ++k) {
         const QChar c = rows[cell::rowOf(k) - 1][cell::columnOf(k) - 1];
-        b.text[k] = c == u'.' ? QString() : QString(c);
+        b.cells[k].digit = c == u'.' ? 0 : c.digitValue();
     }
-    const game::Grid answer = judge::answerFor(b, game::solution);
+    const game::Grid answer = judge::answerFor(b);
     QCOMPARE(judge::tally(b, answer).right == 81, finishes);
     if (finishes)
         QCOMPARE(answer, worked::grid(rows));
@@ -157,7 +156,7 @@ void tst_Check::checkMarksWrongEntriesAfterCancel()
     worked::enter(*board, 3, 11);
     const QList<int> open = worked::openCells(*board);
     const QList<int> wrongCells = open.mid(open.size() - 3);
-    cell::setBackColor(*board->Number[open[20]], cell::Mistake); // an old mark on a right entry
+    worked::markWrong(open[20]); // an old mark on a right entry
     const auto before = looks(*board);
     boxes->answers = {Answer::Cancel, Answer::Yes};
 
@@ -176,7 +175,7 @@ void tst_Check::checkDeclinedLeavesMarks()
 {
     worked::enter(*board, 2, 3);
     const QList<int> open = worked::openCells(*board);
-    cell::setBackColor(*board->Number[open[10]], cell::Mistake);
+    worked::markWrong(open[10]);
     const auto before = looks(*board);
     boxes->answers = {Answer::Ok, Answer::No};
 
@@ -197,50 +196,16 @@ void tst_Check::markClearedOnlyByALaterMarking()
     check_but_Click(*board);
     QCOMPARE(cell::backColor(*board->Number[first]), cell::Mistake);
 
-    board->Number[first]->setText(worked::textAt(game::solution, first));
+    board->Number[first]->setText(worked::textAt(game::current().solution, first));
     check_but_Click(*board);
     QCOMPARE(cell::backColor(*board->Number[first]), cell::White);
     QCOMPARE(cell::backColor(*board->Number[second]), cell::Mistake);
 
-    board->Number[second]->setText(worked::textAt(game::solution, second));
+    board->Number[second]->setText(worked::textAt(game::current().solution, second));
     boxes->asked.clear();
     check_but_Click(*board);
     QCOMPARE(boxes->asked.size(), 1);
     QCOMPARE(cell::backColor(*board->Number[second]), cell::Mistake);
-}
-
-// show_mistakes turns wrong entries white on black; CHECK gives a corrected one its
-// open look back, text colour included, and leaves one that is still wrong alone.
-void tst_Check::checkRestoresCorrectedBlackCells()
-{
-    worked::enter(*board, 2, 1);
-    const QList<int> open = worked::openCells(*board);
-    const int blank = open[0], corrected = open[open.size() - 2], stillWrong = open.last();
-    std::array<std::array<QString, 10>, 10> table;
-    for (int k = 0; k < 81; ++k) {
-        const bool right = judge::verdict(board->Number[k]->text(), worked::digitAt(game::solution, k))
-            == judge::Verdict::Correct;
-        table[cell::rowOf(k)][cell::columnOf(k)] = right ? "0" : " " + worked::textAt(game::solution, k);
-    }
-
-    auto expected = looks(*board);
-    for (int k : {corrected, stillWrong}) {
-        expected[k].back = cell::Black;
-        expected[k].fore = cell::White;
-    }
-    play::Board cells = play::read(*board);
-    play::show_mistakes(cells, table);
-    play::write(*board, cells);
-    QVERIFY(looks(*board) == expected);
-    QCOMPARE(cell::backColor(*board->Number[blank]), cell::White);
-
-    board->Number[corrected]->setText(worked::textAt(game::solution, corrected));
-    boxes->fallback = Answer::No;
-    check_but_Click(*board);
-    QCOMPARE(lookOf(*board->Number[corrected]),
-             (Look{worked::textAt(game::solution, corrected), cell::White, cell::Black, true}));
-    QCOMPARE(cell::backColor(*board->Number[stillWrong]), cell::Black);
-    QCOMPARE(cell::foreColor(*board->Number[stillWrong]), cell::White);
 }
 
 // A board filled by the rules but unlike the grid the puzzle was made from is right
@@ -253,7 +218,7 @@ void tst_Check::checkAnotherCompletion()
 
     QCOMPARE(boxes->asked.size(), 1);
     QCOMPARE(boxes->asked[0].title, "The puzzle is correct.");
-    QCOMPARE(game::solution, worked::grid(worked::alternative));
+    QCOMPARE(game::current().solution, worked::grid(worked::alternative));
 }
 
 void tst_Check::hintFillsTheOnlyEmptyCell()
@@ -262,14 +227,14 @@ void tst_Check::hintFillsTheOnlyEmptyCell()
     const int empty = worked::openCells(*board)[17];
     board->Number[empty]->setText("");
     auto expected = looks(*board);
-    expected[empty] = {worked::textAt(game::solution, empty), cell::Given, cell::Black, false};
+    expected[empty] = {worked::textAt(game::current().solution, empty), cell::Given, cell::Black, false};
     const double start = game::start_time;
-    game::hint_count = 4;
+    worked::changeGame([](model::Game &g) { g.hint_count = 4; });
 
     hint_but_Click(*board);
 
     QVERIFY(looks(*board) == expected);
-    QCOMPARE(game::hint_count, 5);
+    QCOMPARE(game::current().hint_count, 5);
     QCOMPARE(random->readings, QList<double>{clock->now});
     QCOMPARE(random->drawsSinceReseed % 81, 0L);
     QCOMPARE(game::start_time, start);
@@ -297,10 +262,10 @@ void tst_Check::hintTakesFirstEmptyCellDrawing50()
     QFETCH(QList<long>, drawsOf50);
     QFETCH(int, hinted);
     QFETCH(long, draws);
-    board->Number[3]->setText(worked::textAt(game::solution, 3));
+    board->Number[3]->setText(worked::textAt(game::current().solution, 3));
     random->script = [drawsOf50](int, long draw) { return drawsOf50.contains(draw) ? 0.505 : 0.499; };
     auto expected = looks(*board);
-    expected[hinted] = {worked::textAt(game::solution, hinted), cell::Given, cell::Black, false};
+    expected[hinted] = {worked::textAt(game::current().solution, hinted), cell::Given, cell::Black, false};
 
     hint_but_Click(*board);
 
@@ -318,7 +283,7 @@ void tst_Check::hintOnFullBoard()
     hint_but_Click(*board);
 
     QVERIFY(looks(*board) == before);
-    QCOMPARE(game::hint_count, 1);
+    QCOMPARE(game::current().hint_count, 1);
     for (PictureButton *b : {board->hint_but, board->check_but, board->solve_but}) {
         QVERIFY(b->isHidden());
         QVERIFY(b->isEnabled());
@@ -341,7 +306,7 @@ void tst_Check::solveConfirmed()
     QCOMPARE(boxes->asked[0].style, platform::YesNo);
     QCOMPARE(boxes->asked[0].title, "Solve the puzzle.");
     for (int k = 0; k < 81; ++k)
-        QCOMPARE(lookOf(*board->Number[k]), (Look{worked::textAt(game::solution, k), cell::Given, cell::White, false}));
+        QCOMPARE(lookOf(*board->Number[k]), (Look{worked::textAt(game::current().solution, k), cell::Given, cell::White, false}));
     for (PictureButton *b : {board->Done_but, board->hint_but, board->check_but, board->solve_but}) {
         QVERIFY(b->isHidden());
         QVERIFY(!b->isEnabled());

@@ -69,7 +69,7 @@ void tst_Clock::init()
     clock = &fakes::Clock::install(36000.0);
     boxes = &fakes::MessageBoxes::install();
     boxes->fallback = platform::Answer::No;
-    game::solution = grids::known();
+    game::install(model::newGame(grids::known()));
 }
 
 void tst_Clock::cleanup()

@@ -1,5 +1,6 @@
 #include "engine/game_state.h"
 #include "platform/lazy_window.h"
+#include "savedgame/records.h"
 #include "support/commands.h"
 #include "support/board_fixture.h"
 #include "support/fakes.h"
@@ -27,6 +28,13 @@ QList<QString> texts(const Form2 &board)
     for (const BoardCell *c : board.Number)
         all.append(c->text() + QString::number(cell::backColor(*c)) + QString::number(c->isEnabled()));
     return all;
+}
+
+// The game added last to the player's records.
+records::Game lastRecorded()
+{
+    const records::Records r = records::load(records::path(), QDateTime::currentDateTime()).records;
+    return r.last.isEmpty() ? records::Game{} : r.last.last();
 }
 
 // Counts the paints a widget gets.
@@ -77,7 +85,7 @@ void tst_Completion::verifyOutcome(Outcome outcome, const QList<QString> &before
         break;
     case Outcome::Solved:
         for (int k = 0; k < 81; ++k) {
-            QCOMPARE(board->Number[k]->text(), worked::textAt(game::solution, k));
+            QCOMPARE(board->Number[k]->text(), worked::textAt(game::current().solution, k));
             QCOMPARE(cell::backColor(*board->Number[k]), cell::Given);
             QCOMPARE(cell::foreColor(*board->Number[k]), cell::White);
             QVERIFY(!board->Number[k]->isEnabled());
@@ -95,8 +103,8 @@ void tst_Completion::verifyOutcome(Outcome outcome, const QList<QString> &before
         QCOMPARE(worked::openCells(*board).size(), 51);
         for (int k = 0; k < 81; ++k)
             QCOMPARE(board->Number[k]->text(),
-                     board->Number[k]->isEnabled() ? QString() : worked::textAt(game::solution, k));
-        QCOMPARE(game::hint_count, 0);
+                     board->Number[k]->isEnabled() ? QString() : worked::textAt(game::current().solution, k));
+        QCOMPARE(game::current().hint_count, 0);
         QVERIFY(!game::clock_paused);
         QCOMPARE(game::start_time, clock->now);
         for (PictureButton *b : {board->Done_but, board->hint_but, board->check_but, board->solve_but})
@@ -156,7 +164,7 @@ void tst_Completion::doneOnUnfinishedBoard()
     worked::enter(*board, wrong, blanks);
     const QList<QString> before = texts(*board);
     boxes->answers.assign(answers.begin(), answers.end());
-    game::hint_count = 3;
+    worked::changeGame([](model::Game &g) { g.hint_count = 3; });
     clock->now += 300;
 
     Done_but_Click(*board);
@@ -180,8 +188,8 @@ void tst_Completion::doneOnUnfinishedBoard()
 // the time DONE was pressed while the score is on screen.
 void tst_Completion::completedBoardScores()
 {
-    worked::fill(*board, game::solution);
-    game::hint_count = 2;
+    worked::fill(*board, game::current().solution);
+    worked::changeGame([](model::Game &g) { g.hint_count = 2; });
     clock->now += 900;
     QString clockWhileAsked;
     boxes->onAsk = [&](const fakes::MessageBoxes::Asked &) {
@@ -197,8 +205,8 @@ void tst_Completion::completedBoardScores()
                                           + QString(QChar(13)) + "Would you like to play again?");
     QCOMPARE(boxes->asked.first().style, platform::YesNo);
     QCOMPARE(boxes->asked.first().title, solvedTitle);
-    QCOMPARE(game::difficulty, 0.6);
-    QCOMPARE(game::score, 86);
+    QCOMPARE(lastRecorded().difficulty, 0.6);
+    QCOMPARE(lastRecorded().score, 86);
     QCOMPARE(clockWhileAsked, "00:15:00");
 }
 
@@ -213,13 +221,13 @@ void tst_Completion::anotherCompletionFinishes()
     Done_but_Click(*board);
 
     QCOMPARE(boxes->asked.first().title, solvedTitle);
-    QCOMPARE(game::solution, alternative);
-    QCOMPARE(game::difficulty, 0.6);
+    QCOMPARE(game::current().solution, alternative);
+    QCOMPARE(lastRecorded().difficulty, 0.6);
 }
 
 void tst_Completion::hintsHiddenMessage()
 {
-    worked::fill(*board, game::solution);
+    worked::fill(*board, game::current().solution);
     hint_but_Click(*board);
     QVERIFY(board->hint_but->isHidden());
     boxes->answers = {Answer::No, Answer::No};
@@ -235,7 +243,7 @@ void tst_Completion::hintsHiddenMessage()
 void tst_Completion::animationIsPaintedPassByPass()
 {
     QVERIFY(QTest::qWaitForWindowExposed(board));
-    worked::fill(*board, game::solution);
+    worked::fill(*board, game::current().solution);
     random->values = {0.5, 0.25}; // each cell changes colour at every pass
     PaintCounter counter;
     board->Number[40]->installEventFilter(&counter);
@@ -273,8 +281,8 @@ void tst_Completion::afterCompletion()
 {
     QFETCH(QList<Answer>, answers);
     QFETCH(Outcome, outcome);
-    worked::fill(*board, game::solution);
-    game::hint_count = 5;
+    worked::fill(*board, game::current().solution);
+    worked::changeGame([](model::Game &g) { g.hint_count = 5; });
     boxes->answers.assign(answers.begin(), answers.end());
     clock->now += 600;
 

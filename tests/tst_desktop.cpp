@@ -59,7 +59,7 @@ private slots:
 void tst_Desktop::init()
 {
     fakes::installAll();
-    game::solution = grids::known();
+    game::install(model::newGame(grids::known()));
 }
 
 void tst_Desktop::cleanup()
@@ -384,7 +384,7 @@ void tst_Desktop::inputWhileMakingIsDropped()
 
     const bool dropped = when != "afterwards";
     QCOMPARE(typedInto->text(), dropped ? QString() : QString("7"));
-    QCOMPARE(game::hint_count, dropped ? 0 : 1);
+    QCOMPARE(game::current().hint_count, dropped ? 0 : 1);
     if (when == "making")
         QCOMPARE(ownerWhileMaking, board.windowHandle()); // kept above the board
 }

@@ -430,6 +430,9 @@ void tst_GameFile::pencilMarks_data()
                                   << std::string("Line 170 does not hold pencil marks.");
     QTest::newRow("marks on a given") << withLine(markedBytes, 165, "4\r\n") << none
                                       << std::string("Line 165 gives pencil marks to a given.");
+    // Row 1, column 9 holds a given 9, the highest given code.
+    QTest::newRow("marks on a given 9") << withLine(markedBytes, 173, "4\r\n") << none
+                                        << std::string("Line 173 gives pencil marks to a given.");
 }
 
 // The marks follow the 163 lines of the game only when there are some; a damaged

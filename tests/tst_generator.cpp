@@ -121,7 +121,7 @@ void tst_Generator::init()
 {
     fakes::installAll();
     random = &static_cast<fakes::Random &>(platform::Service<platform::Random>::get());
-    game::solution = {};
+    game::install(model::newGame({}));
     game::game_name.clear();
     game::game_path.clear();
 }
@@ -156,12 +156,12 @@ void tst_Generator::randomOrderIsAPermutation()
 
 void tst_Generator::failedAttemptLeavesSolution()
 {
-    game::solution = grids::known();
-    game::solution[3][3] = 0; // a marker an attempt would overwrite
-    const game::Grid before = game::solution;
+    game::Grid solution = grids::known();
+    solution[3][3] = 0; // a marker an attempt would overwrite
+    const game::Grid before = solution;
     random->script = [](int, long draw) { return orderFor(deadEnd(), draw); };
-    QVERIFY(!generate());
-    QCOMPARE(game::solution, before);
+    QVERIFY(!generate(solution));
+    QCOMPARE(solution, before);
     // The attempt stopped at the cell without a fitting digit, row 2 column 7.
     QCOMPARE(random->drawsSinceReseed, 16 * 10L);
     QCOMPARE(random->reseeds, 1);
@@ -170,8 +170,9 @@ void tst_Generator::failedAttemptLeavesSolution()
 void tst_Generator::successfulAttemptWritesSolution()
 {
     random->script = [](int, long draw) { return orderFor(grids::known(), draw); };
-    QVERIFY(generate());
-    QCOMPARE(game::solution, grids::known());
+    game::Grid solution{};
+    QVERIFY(generate(solution));
+    QCOMPARE(solution, grids::known());
     QCOMPARE(random->drawsSinceReseed, 81 * 10L);
 }
 
@@ -194,12 +195,13 @@ void tst_Generator::generatedGridsAreComplete()
     QSet<QByteArray> distinct;
     for (int n = 0; n < grids; ++n) {
         int attempts = 1;
-        while (!generate()) {
+        game::Grid solution{};
+        while (!generate(solution)) {
             ++attempts;
             QVERIFY2(attempts < 100000, "no grid after 100000 attempts");
         }
-        QVERIFY2(grids::isComplete(game::solution), qPrintable(QString("grid %1").arg(n)));
-        distinct.insert(QByteArray(reinterpret_cast<const char *>(&game::solution), sizeof game::solution));
+        QVERIFY2(grids::isComplete(solution), qPrintable(QString("grid %1").arg(n)));
+        distinct.insert(QByteArray(reinterpret_cast<const char *>(&solution), sizeof solution));
     }
     QCOMPARE(distinct.size(), grids);
 }
@@ -279,14 +281,15 @@ void tst_Generator::attemptsFollowTheFillRuleAsWritten()
     };
     random->script = source;
     int filled = 0;
+    game::Grid solution{};
     for (int attempt = 1; attempt <= 3000; ++attempt) {
         const auto [expected, draws] = attemptAsWritten([&](long draw) { return source(attempt, draw); });
-        const game::Grid before = game::solution;
-        const bool complete = generate();
+        const game::Grid before = solution;
+        const bool complete = generate(solution);
         QCOMPARE(random->reseeds, attempt);
         QCOMPARE(random->drawsSinceReseed, draws);
         QCOMPARE(complete, grids::isComplete(expected));
-        QCOMPARE(game::solution, complete ? expected : before);
+        QCOMPARE(solution, complete ? expected : before);
         filled += complete;
     }
     QVERIFY2(filled > 0, "no attempt filled the grid");
@@ -323,7 +326,7 @@ void tst_Generator::makingProgress()
     Make_puzzle();
 
     QCOMPARE(random->reseeds, foundAt);
-    QCOMPARE(game::solution, grids::known());
+    QCOMPARE(game::current().solution, grids::known());
 
     QStringList shown;
     for (const StatusLog::Shown &s : log.shown)

@@ -2,6 +2,7 @@
 // byte for byte: doubled and trailing blanks and carriage returns included.
 #include "engine/game_state.h"
 #include "platform/translations.h"
+#include "savedgame/records.h"
 #include "windows/board_window.h"
 #include "windows/help_about.h"
 #include "windows/help_history.h"
@@ -25,6 +26,13 @@
 using platform::Answer;
 
 namespace {
+
+// The score of the game added last to the player's records.
+int lastScore()
+{
+    const records::Records r = records::load(records::path(), QDateTime::currentDateTime()).records;
+    return r.last.isEmpty() ? -1 : r.last.last().score;
+}
 
 const QString CR(QChar(13));
 
@@ -172,7 +180,7 @@ void tst_GoldenEnglish::init()
 {
     fakes::installAll();
     boxes = &fakes::MessageBoxes::install();
-    game::solution = worked::grid(worked::rows);
+    game::install(model::newGame(worked::grid(worked::rows)));
     QVERIFY(!platform::translated());
 }
 
@@ -404,7 +412,7 @@ void tst_GoldenEnglish::messageTexts()
 
     QVERIFY2(box < boxes->asked.size(), qPrintable(QString("only %1 boxes").arg(boxes->asked.size())));
     const fakes::MessageBoxes::Asked &asked = boxes->asked[box];
-    QCOMPARE(asked.prompt, prompt.contains("%1") ? prompt.arg(game::score) : prompt);
+    QCOMPARE(asked.prompt, prompt.contains("%1") ? prompt.arg(lastScore()) : prompt);
     QCOMPARE(asked.title, title);
     QCOMPARE(asked.style, style);
 }

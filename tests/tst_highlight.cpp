@@ -1,6 +1,7 @@
 // What the board points out, on a small fixture board: the focused cell's row, column
 // and box, cells holding its digit, and digits that clash by the rules alone.
 #include "engine/highlight.h"
+#include "windows/cell_words.h"
 #include <QtTest>
 
 namespace {
@@ -8,21 +9,18 @@ namespace {
 // An empty board with a few digits: a given 4 at (2, 2), entries 4 at (2, 7) and (3, 1)
 // (both clash with the given: same row, same box), an entry 9 at (8, 8) that clashes with
 // nothing, and 5s at (5, 5) and (9, 5) clashing in column 5. The solution is never consulted.
-play::Board fixture()
+model::Game fixture()
 {
-    play::Board b;
-    const auto put = [&b](int row, int column, const char *digit, bool given = false) {
-        play::Cell &c = b[cell::index(row, column)];
-        c.text = digit;
-        c.enabled = !given;
-        c.back = given ? cell::Given : cell::White;
+    model::Game b;
+    const auto put = [&b](int row, int column, int digit, bool given = false) {
+        b.cells[cell::index(row, column)] = {digit, given ? model::Kind::Given : model::Kind::Entry};
     };
-    put(2, 2, "4", true);
-    put(2, 7, "4");
-    put(3, 1, "4");
-    put(8, 8, "9");
-    put(5, 5, "5");
-    put(9, 5, "5");
+    put(2, 2, 4, true);
+    put(2, 7, 4);
+    put(3, 1, 4);
+    put(8, 8, 9);
+    put(5, 5, 5);
+    put(9, 5, 5);
     return b;
 }
 
@@ -71,7 +69,7 @@ void tst_Highlight::flags()
     QFETCH(int, units);
     QFETCH(QList<int>, same);
     QFETCH(QList<int>, clashes);
-    const play::Board board = fixture();
+    const model::Game board = fixture();
     const auto all = highlight::flags(board, focused, {true, true, true});
     QCOMPARE(cellsWith(all, highlight::Unit).size(), units);
     QVERIFY(!(focused >= 0 && all[focused] & highlight::Unit));
@@ -105,7 +103,8 @@ void tst_Highlight::clashesInWords()
 {
     QFETCH(int, k);
     QFETCH(QString, words);
-    QCOMPARE(highlight::clash(fixture(), k), words);
+    const model::Game board = fixture();
+    QCOMPARE(cell_words::clash(k, board.cells[k].digit, highlight::repeats(board, k)), words);
 }
 
 QTEST_APPLESS_MAIN(tst_Highlight)

@@ -1,6 +1,5 @@
-// CHECK, HINT, SOLVE and DONE without a window: the rules run on a board of plain
-// values, as a front end with no widgets would hand them one.
-#include "engine/givens.h"
+// CHECK, HINT, SOLVE and DONE without a window: the rules run on the game as a value,
+// as a front end with no widgets would hand it to them.
 #include "engine/play.h"
 #include "support/fakes.h"
 #include "support/worked_board.h"
@@ -8,38 +7,30 @@
 
 namespace {
 
-// A fresh board of the worked grid: the givens locked on the given colour, the rest open.
-play::Board freshBoard()
-{
-    play::Board board;
-    for (int k = 0; k < 81; ++k)
-        if (is_given(cell::rowOf(k), cell::columnOf(k)))
-            board[k] = {worked::textAt(game::solution, k), cell::Given, cell::Black, false};
-    return board;
-}
+model::Game freshGame() { return model::newGame(worked::grid(worked::rows)); }
 
-QList<int> openCells(const play::Board &board)
+QList<int> openCells(const model::Game &game)
 {
     QList<int> open;
     for (int k = 0; k < 81; ++k)
-        if (board[k].enabled)
+        if (!game.cells[k].locked())
             open.append(k);
     return open;
 }
 
 // Fills the open cells from the solution, then empties the first `blanks` and makes the
 // last `wrong` wrong.
-play::Board entered(int wrong, int blanks)
+model::Game entered(int wrong, int blanks)
 {
-    play::Board board = freshBoard();
-    const QList<int> open = openCells(board);
+    model::Game game = freshGame();
+    const QList<int> open = openCells(game);
     for (int k : open)
-        board[k].text = worked::textAt(game::solution, k);
+        game.cells[k] = model::entered(game.cells[k], worked::digitAt(game.solution, k));
     for (int i = 0; i < blanks; ++i)
-        board[open[i]].text.clear();
+        game.cells[open[i]] = model::entered(game.cells[open[i]], 0);
     for (int i = open.size() - wrong; i < open.size(); ++i)
-        board[open[i]].text = worked::wrongAt(open[i]);
-    return board;
+        game.cells[open[i]] = model::entered(game.cells[open[i]], worked::wrongAt(game.solution, open[i]));
+    return game;
 }
 
 } // namespace
@@ -65,7 +56,6 @@ void tst_Play::init()
     fakes::Clock::install(36000.0);
     random = &fakes::Random::install();
     game::reset();
-    game::solution = worked::grid(worked::rows);
 }
 
 void tst_Play::checkAndDoneCount_data()
@@ -83,9 +73,9 @@ void tst_Play::checkAndDoneCount()
 {
     QFETCH(int, wrong);
     QFETCH(int, blanks);
-    play::Board board = entered(wrong, blanks);
-    const judge::Tally done = play::done(board);
-    const judge::Tally checked = play::check(board);
+    const model::Game game = entered(wrong, blanks);
+    const judge::Tally done = play::done(game).tally;
+    const judge::Tally checked = play::check(game).tally;
     for (const judge::Tally &t : {done, checked}) {
         QCOMPARE(t.blanks, blanks);
         QCOMPARE(t.wrong(), wrong);
@@ -95,44 +85,44 @@ void tst_Play::checkAndDoneCount()
 
 void tst_Play::mistakesAreMarkedOnOpenCellsOnly()
 {
-    play::Board board = entered(3, 2);
-    const QList<int> open = openCells(board);
-    play::check(board);
-    play::mark_mistakes(board);
+    model::Game game = entered(3, 2);
+    const QList<int> open = openCells(game);
+    // An old mark on a cell that is right now goes.
+    game.cells[open[5]].wrong = true;
+    game = play::mark_mistakes(play::check(game).game);
     for (int k = 0; k < 81; ++k) {
         const bool wrong = open.indexOf(k) >= open.size() - 3;
-        const quint32 expected = !board[k].enabled ? cell::Given : wrong ? cell::Mistake : cell::White;
-        QCOMPARE(board[k].back, expected);
+        QCOMPARE(game.cells[k].wrong, wrong);
     }
-
-    // A corrected entry that was white on black looks open again at the next CHECK.
-    const int corrected = open.last();
-    board[corrected] = {worked::textAt(game::solution, corrected), cell::Black, cell::White, true};
-    play::check(board);
-    QCOMPARE(board[corrected].back, cell::White);
-    QCOMPARE(board[corrected].fore, cell::Black);
 }
 
 void tst_Play::hintFillsOneEmptyCellAndCountsEveryPress()
 {
-    play::Board board = entered(0, 2);
-    const QList<int> open = openCells(board);
-    const int first = play::hint(board);
-    QVERIFY(first == open[0] || first == open[1]);
-    QCOMPARE(board[first], (play::Cell{worked::textAt(game::solution, first), cell::Given, cell::Black, false}));
-    QVERIFY(play::hint(board) >= 0);
-    QCOMPARE(play::hint(board), -1); // nothing left to fill, and still counted
-    QCOMPARE(game::hint_count, 3);
-    QCOMPARE(random->reseeds, 3);
+    model::Game game = entered(0, 2);
+    const QList<int> open = openCells(game);
+    game.cells[open[0]].marks = game.cells[open[1]].marks = 0x3FE;
+    const play::Hinted first = play::hint(game, *random);
+    QVERIFY(first.cell == open[0] || first.cell == open[1]);
+    QCOMPARE(first.game.cells[first.cell],
+             (model::Cell{worked::digitAt(game.solution, first.cell), model::Kind::Hint, false, 0}));
+    const play::Hinted second = play::hint(first.game, *random);
+    QVERIFY(second.cell >= 0);
+    QVERIFY(!second.game.hints_ran_out);
+    const play::Hinted third = play::hint(second.game, *random);
+    QCOMPARE(third.cell, -1); // nothing left to fill, and still counted
+    QVERIFY(third.game.hints_ran_out);
+    QCOMPARE(third.game.hint_count, 3);
 }
 
 void tst_Play::solveLocksTheWholeSolution()
 {
-    play::Board board = entered(5, 5);
-    play::take_closest_answer(board);
-    play::Solve_it(board);
-    for (int k = 0; k < 81; ++k)
-        QCOMPARE(board[k], (play::Cell{worked::textAt(game::solution, k), cell::Given, cell::White, false}));
+    const model::Game game = play::Solve_it(play::with_closest_answer(entered(5, 5)));
+    QVERIFY(game.revealed);
+    for (int k = 0; k < 81; ++k) {
+        QCOMPARE(game.cells[k].digit, worked::digitAt(game.solution, k));
+        QVERIFY(game.cells[k].locked());
+        QCOMPARE(game.cells[k].marks, quint16(0));
+    }
 }
 
 // A full board that follows the rules finishes the puzzle even where it is not the grid
@@ -140,11 +130,12 @@ void tst_Play::solveLocksTheWholeSolution()
 void tst_Play::anotherCompletionIsJudgedRight()
 {
     const game::Grid other = worked::grid(worked::alternative);
-    play::Board board = freshBoard();
-    for (int k : openCells(board))
-        board[k].text = worked::textAt(other, k);
-    QCOMPARE(play::done(board).right, 81);
-    QVERIFY(game::solution == other);
+    model::Game game = freshGame();
+    for (int k : openCells(game))
+        game.cells[k] = model::entered(game.cells[k], worked::digitAt(other, k));
+    const play::Judged done = play::done(game);
+    QCOMPARE(done.tally.right, 81);
+    QVERIFY(done.game.solution == other);
 }
 
 QTEST_GUILESS_MAIN(tst_Play)

@@ -3,7 +3,7 @@
 #include "engine/marks.h"
 #include "support/board_fixture.h"
 #include "support/commands.h"
-#include "windows/board_reading.h"
+#include "support/board_look.h"
 #include "windows/cell_colours.h"
 #include "savedgame/records.h"
 #include "windows/mark_picker.h"
@@ -64,10 +64,10 @@ void tst_PlayAids::randomStepsUndoAndRedo()
 {
     QRandomGenerator random(18);
     const QList<int> open = worked::openCells(board());
-    QList<play::Board> timeline{play::read(board())};
+    QList<look::Board> timeline{look::read(board())};
     qsizetype now = 0;
     const auto moved = [&] {
-        const play::Board seen = play::read(board());
+        const look::Board seen = look::read(board());
         if (seen == timeline[now])
             return;
         timeline.resize(now + 1);
@@ -94,24 +94,24 @@ void tst_PlayAids::randomStepsUndoAndRedo()
         case 7:
             board().Undo->trigger();
             now = qMax<qsizetype>(0, now - 1);
-            QCOMPARE(play::read(board()), timeline[now]);
+            QCOMPARE(look::read(board()), timeline[now]);
             continue;
         case 8:
             board().Redo->trigger();
             now = qMin(timeline.size() - 1, now + 1);
-            QCOMPARE(play::read(board()), timeline[now]);
+            QCOMPARE(look::read(board()), timeline[now]);
             continue;
         default: board().RemoveMarksOnEntry->toggle(); continue;
         }
         moved();
     }
     QVERIFY(timeline.size() > 100);
-    while (game::moves.canUndo())
+    while (game::moves().canUndo())
         board().Undo->trigger();
-    QCOMPARE(play::read(board()), timeline.first());
-    while (game::moves.canRedo())
+    QCOMPARE(look::read(board()), timeline.first());
+    while (game::moves().canRedo())
         board().Redo->trigger();
-    QCOMPARE(play::read(board()), timeline.last());
+    QCOMPARE(look::read(board()), timeline.last());
 }
 
 // Ctrl+Z in a cell holding a digit would empty it by the non-digit rule, and the field
@@ -171,9 +171,9 @@ void tst_PlayAids::fillAndClearAllMarks()
 {
     at(1, 2)->setText("2");
     board().FillMarks->trigger();
-    play::Board seen = play::read(board());
+    look::Board seen = look::read(board());
     for (int k = 0; k < 81; ++k) {
-        const play::Cell &c = seen[k];
+        const look::Cell &c = seen[k];
         if (!c.enabled || !c.text.isEmpty()) {
             QCOMPARE(c.marks, quint16(0));
             continue;
@@ -187,10 +187,10 @@ void tst_PlayAids::fillAndClearAllMarks()
     }
     QCOMPARE(at(1, 3)->accessibleDescription(), "marks 3, 4, 6, 8");
     board().ClearMarks->trigger();
-    for (const play::Cell &c : play::read(board()))
+    for (const look::Cell &c : look::read(board()))
         QCOMPARE(c.marks, quint16(0));
     board().Undo->trigger();
-    QCOMPARE(play::read(board()), seen);
+    QCOMPARE(look::read(board()), seen);
 }
 
 // Pencil mode turns plain digits into marks and shows its sign by the clock; the picker
@@ -233,9 +233,7 @@ void tst_PlayAids::marksAreDrawnOnlyOnEmptyCells()
 {
     BoardCell *c = at(2, 1);
     const QImage plain = c->grab().toImage();
-    play::Board cells = play::read(board());
-    cells[c->index()].marks = marks::All;
-    play::write(board(), cells);
+    worked::changeGame([c](model::Game &g) { g.cells[c->index()].marks = marks::All; });
     const QImage marked = c->grab().toImage();
     QVERIFY(marked != plain);
     int dark = 0;
@@ -244,7 +242,7 @@ void tst_PlayAids::marksAreDrawnOnlyOnEmptyCells()
             dark += qGray(marked.pixel(x, y)) < 100;
     QVERIFY(dark > 20);
 
-    cell::setBackColor(*c, cell::Mistake);
+    worked::markWrong(c->index());
     const QImage onMistake = c->grab().toImage();
     int light = 0;
     for (int y = 0; y < onMistake.height(); ++y)
@@ -252,12 +250,11 @@ void tst_PlayAids::marksAreDrawnOnlyOnEmptyCells()
             light += qGray(onMistake.pixel(x, y)) > 200;
     QVERIFY(light > 20);
 
-    cell::setBackColor(*c, cell::White);
+    worked::changeGame([c](model::Game &g) { g.cells[c->index()].wrong = false; });
     c->setText("5");
     const QImage entered = c->grab().toImage();
-    cells[c->index()].marks = 0;
-    play::write(board(), cells);
-    c->setText("5");
+    worked::changeGame([c](model::Game &g) { g.cells[c->index()].marks = 0; });
+    QCOMPARE(c->text(), "5");
     QCOMPARE(c->grab().toImage(), entered);
 }
 
@@ -282,7 +279,7 @@ void tst_PlayAids::historyEnds()
     QTest::keyClick(marked, Qt::Key_4, Qt::ControlModifier);
     entry->setFocus();
     QTest::keyClick(entry, Qt::Key(Qt::Key_0 + worked::wrongAt(entry->index()).toInt()));
-    QVERIFY(game::moves.canUndo());
+    QVERIFY(game::moves().canUndo());
 
     fixture.boxes->fallback = Answer::Yes;
     QTemporaryDir dir;
@@ -299,7 +296,7 @@ void tst_PlayAids::historyEnds()
         Save_file(board(), path);
         open_game(path);
     }
-    QVERIFY(!game::moves.canUndo());
+    QVERIFY(!game::moves().canUndo());
     board().Undo->trigger();
     QCOMPARE(marked->marks() != 0, marksKept);
     if (command == "check")
@@ -384,7 +381,7 @@ void tst_PlayAids::recordsOnlyForFinishedGames()
     // (The refused DONE's "Shall I solve it?" was answered No.)
 
     Restart_Click(board());
-    game::hint_count = 2;
+    worked::changeGame([](model::Game &g) { g.hint_count = 2; });
     worked::enter(board(), 0, 0);
     fixture.clock->now += 125;
     Done_but_Click(board());
@@ -395,8 +392,10 @@ void tst_PlayAids::recordsOnlyForFinishedGames()
     QCOMPARE(r->finished, 1);
     QCOMPARE(r->last.size(), 1);
     QCOMPARE(r->last[0].hints, 2);
-    QCOMPARE(r->last[0].score, game::score);
-    QCOMPARE(r->bestScore, game::score);
+    const QString scored = QString("You scored: %1 out of 100.").arg(r->last[0].score);
+    QVERIFY(std::any_of(fixture.boxes->asked.begin(), fixture.boxes->asked.end(),
+                        [&](const auto &asked) { return asked.prompt.startsWith("You are a certifiable genius. " + scored); }));
+    QCOMPARE(r->bestScore, r->last[0].score);
     QCOMPARE(r->last[0].date, fixture.clock->wallClock);
     QVERIFY(r->last[0].seconds >= 125);
 }

@@ -2,9 +2,11 @@
 // names of the game around them.
 #include "clock/game_clock.h"
 #include "engine/game_state.h"
+#include "engine/play.h"
 #include "savedgame/game_file.h"
 #include "savedgame/game_name.h"
 #include "savedgame/game_storage.h"
+#include "support/worked_board.h"
 #include "support/commands.h"
 #include "support/fake_file_dialog.h"
 #include "support/fakes.h"
@@ -61,11 +63,19 @@ std::array<int, 81> freshCodes(const Form2 &board)
     return codes;
 }
 
-void setCell(Form2 &board, int k, const QString &text, quint32 back)
+// Cell k holding `text` on the background `back`: an entry, an entry marked wrong, or a hint.
+void setCell(Form2 &, int k, const QString &text, quint32 back)
 {
-    BoardCell &c = *board.Number[k];
-    c.setText(text);
-    cell::setBackColor(c, back);
+    worked::changeGame([&](model::Game &g) {
+        const int digit = text.toInt();
+        model::Cell &c = g.cells[k];
+        if (back == cell::Given) {
+            c = {digit, model::Kind::Hint};
+            return;
+        }
+        c = model::entered(c, digit);
+        c.wrong = back == cell::Mistake;
+    });
 }
 
 void trigger(QMenu *menu, const QString &caption)
@@ -107,15 +117,15 @@ struct Snapshot {
     double start_time, paused_elapsed;
     qint64 elapsed_base;
     bool clock_paused;
-    qint16 hint_count;
+    int hint_count;
     QString game_name, game_path;
     QList<CellState> cells;
     bool operator==(const Snapshot &) const = default;
 
     static Snapshot take(const Form2 &board)
     {
-        Snapshot s{game::solution,   game::start_time, game::paused_elapsed, game::elapsed_base, game::clock_paused,
-                   game::hint_count, game::game_name,  game::game_path,      {}};
+        Snapshot s{game::current().solution,   game::start_time, game::paused_elapsed, game::elapsed_base, game::clock_paused,
+                   game::current().hint_count, game::game_name,  game::game_path,      {}};
         for (const BoardCell *c : board.Number)
             s.cells.append({c->text(), cell::backColor(*c), cell::foreColor(*c), c->isEnabled()});
         return s;
@@ -199,15 +209,9 @@ private:
     }
     void stopAsSolveDoes(Form2 &board)
     {
-        for (int k = 0; k < 81; ++k) {
-            BoardCell &c = *board.Number[k];
-            c.setText(cell::digit(gridDigit(cell::rowOf(k), cell::columnOf(k))));
-            cell::setBackColor(c, cell::Given);
-            cell::setForeColor(c, cell::White);
-            c.setEnabled(false);
-        }
+        worked::changeGame([](model::Game &g) { g = play::Solve_it(g); });
         for (PictureButton *b : {board.Done_but, board.hint_but, board.check_but, board.solve_but})
-            b->setVisible(false);
+            QVERIFY(!b->isVisible());
         game::clock_paused = true;
         game::paused_elapsed = 0;
     }
@@ -262,7 +266,7 @@ void tst_SaveOpen::init()
     clock = &fakes::Clock::install(1000.0);
     boxes = &fakes::MessageBoxes::install();
     dialogs = &fakes::FileDialogs::install();
-    game::solution = grid();
+    game::install(model::newGame(grid()));
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     home = std::make_unique<QTemporaryDir>();
@@ -605,7 +609,7 @@ void tst_SaveOpen::openRestoresCellsByCode()
     QCOMPARE(cell::backColor(c), back);
     QCOMPARE(cell::foreColor(c), cell::Black);
     QCOMPARE(c.isEnabled(), enabled);
-    QCOMPARE(game::hint_count, back == cell::Given ? 1 : 0);
+    QCOMPARE(game::current().hint_count, back == cell::Given ? 1 : 0);
 }
 
 // After Solve every cell is locked and the buttons are gone; the opened game is fully
@@ -639,10 +643,10 @@ void tst_SaveOpen::openFromTheBoardAfterSolve()
     }
     for (PictureButton *b : {board.Done_but, board.hint_but, board.check_but, board.solve_but})
         QVERIFY(b->isVisible() && b->isEnabled());
-    QCOMPARE(game::hint_count, 31);
+    QCOMPARE(game::current().hint_count, 31);
     QCOMPARE(game::game_path, path("Easy.SKU"));
     QCOMPARE(game::game_name, "Easy.SKU");
-    QCOMPARE(game::solution, grid());
+    QCOMPARE(game::current().solution, grid());
     QCOMPARE(game::elapsed_base, 125);
     QVERIFY(!game::clock_paused);
     QCOMPARE(game::paused_elapsed, 0.0);
@@ -673,8 +677,8 @@ void tst_SaveOpen::openVersion1()
     QVERIFY(!board.Number[0]->isEnabled());
     QCOMPARE(board.Number[2]->text(), "3");
     QVERIFY(board.Number[2]->isEnabled());
-    QCOMPARE(game::hint_count, 1);
-    QCOMPARE(game::solution, grid());
+    QCOMPARE(game::current().hint_count, 1);
+    QCOMPARE(game::current().solution, grid());
 }
 
 void tst_SaveOpen::openFromTheStartWindow()
@@ -685,7 +689,7 @@ void tst_SaveOpen::openFromTheStartWindow()
     std::array<int, 81> codes{};
     codes[cell::index(9, 9)] = 4;
     writeFile(path("blank.sku"), bytesOf(record(codes, 3600)));
-    game::solution = {}; // no puzzle made yet in this run
+    game::install(model::newGame({})); // no puzzle made yet in this run
 
     dialogs->answers = {QString(), path("blank.sku")};
     trigger(start.fileMenu, "&Open ");
@@ -701,8 +705,8 @@ void tst_SaveOpen::openFromTheStartWindow()
         QCOMPARE(cell::backColor(*board->Number[k]), cell::White);
     }
     QCOMPARE(board->Number[80]->text(), "4");
-    QCOMPARE(game::hint_count, 0);
-    QCOMPARE(game::solution, grid());
+    QCOMPARE(game::current().hint_count, 0);
+    QCOMPARE(game::current().solution, grid());
     QTRY_COMPARE(board->Timelapse->text(), "01:00:00");
 }
 
@@ -731,7 +735,7 @@ void tst_SaveOpen::openHandEditedFiles()
     QCOMPARE(game::elapsed_base, 65);
     QCOMPARE(board.Number[80]->text(), cell::digit(gridDigit(9, 9)));
     QVERIFY(!board.Number[80]->isEnabled());
-    QCOMPARE(game::hint_count, 1);
+    QCOMPARE(game::current().hint_count, 1);
 }
 
 void tst_SaveOpen::openRejectsWhatIsNoGame_data()
@@ -771,7 +775,7 @@ void tst_SaveOpen::openRejectsWhatIsNoGame()
 
     Form2 &board = boardPlayedFor(77);
     setCell(board, cell::index(2, 1), "6", cell::Mistake);
-    game::hint_count = 3;
+    worked::changeGame([](model::Game &g) { g.hint_count = 3; });
     game::game_path = "/earlier/game.sku";
     game::game_name = "game.sku";
     board.pause_clock(); // as the File menu does
@@ -815,7 +819,7 @@ void tst_SaveOpen::roundTrip()
     setCell(board, cell::index(4, 5), "", cell::Mistake);
     setCell(board, cell::index(6, 4), cell::digit(gridDigit(6, 4)), cell::Given); // a hint
     board.Number[cell::index(6, 4)]->setEnabled(false);
-    game::hint_count = 1;
+    worked::changeGame([](model::Game &g) { g.hint_count = 1; });
 
     dialogs->answers = {path("trip.sku"), path("trip.sku"), path("trip.sku")};
     trigger(board.fileMenu, "&Save");
@@ -828,7 +832,7 @@ void tst_SaveOpen::roundTrip()
         trigger(board.fileMenu, "&Open");
         const Snapshot opened = Snapshot::take(board);
         QCOMPARE(opened.cells, saved.cells);
-        QCOMPARE(game::hint_count, 31);
+        QCOMPARE(game::current().hint_count, 31);
         QCOMPARE(game_clock::reading(clock->now), 754);
         QCOMPARE(game::game_path, path("trip.sku"));
     }

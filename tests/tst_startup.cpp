@@ -1,6 +1,7 @@
 #include "engine/cell.h"
 #include "engine/game_state.h"
 #include "platform/lazy_window.h"
+#include "support/worked_board.h"
 #include "support/commands.h"
 #include "support/fakes.h"
 #include "support/grids.h"
@@ -64,7 +65,7 @@ void tst_Startup::init()
     players = &fakes::VideoPlayers::install();
     boxes = &fakes::MessageBoxes::install();
     clock = &fakes::Clock::install(1000.0);
-    game::solution = grids::known();
+    game::install(model::newGame(grids::known()));
 }
 
 void tst_Startup::cleanup()
@@ -198,8 +199,8 @@ void tst_Startup::startMakesAPuzzle()
     QVERIFY(!start.isEnabled());
     QVERIFY(!form5().isVisible());
     QVERIFY(existingForm2() && existingForm2()->isVisible());
-    QVERIFY(grids::isComplete(game::solution));
-    QCOMPARE(existingForm2()->Number[0]->text(), cell::digit(game::solution[1][1]));
+    QVERIFY(grids::isComplete(game::current().solution));
+    QCOMPARE(existingForm2()->Number[0]->text(), cell::digit(game::current().solution[1][1]));
 }
 
 // After a game opened from the start window (which stays on screen behind the board)
@@ -221,18 +222,18 @@ void tst_Startup::startWithABoardOpenLaysTheNewPuzzle()
     earlier.Number[1]->setText("7");
     if (!boardOpen)
         delete &earlier;
-    game::hint_count = 5;
-    const game::Grid before = game::solution;
+    worked::changeGame([](model::Game &g) { g.hint_count = 5; });
+    const game::Grid before = game::current().solution;
 
     Start_Click(form1());
-    QVERIFY(game::solution != before);
-    QCOMPARE(game::hint_count, qint16(0));
+    QVERIFY(game::current().solution != before);
+    QCOMPARE(game::current().hint_count, 0);
     Form2 *board = existingForm2();
     QVERIFY(board && board->isVisible());
     for (int k = 0; k < 81; ++k) {
         const BoardCell &c = *board->Number[k];
         if (!c.isEnabled())
-            QCOMPARE(c.text(), cell::digit(game::solution[cell::rowOf(k)][cell::columnOf(k)]));
+            QCOMPARE(c.text(), cell::digit(game::current().solution[cell::rowOf(k)][cell::columnOf(k)]));
         else
             QVERIFY(c.text().isEmpty());
     }
@@ -259,7 +260,7 @@ void tst_Startup::startShowsTheBoardBuiltDuringTheIntro()
     for (int k = 0; k < 81; ++k) {
         const bool given = !ahead->Number[k]->isEnabled();
         QCOMPARE(ahead->Number[k]->text(),
-                 given ? cell::digit(game::solution[cell::rowOf(k)][cell::columnOf(k)]) : QString());
+                 given ? cell::digit(game::current().solution[cell::rowOf(k)][cell::columnOf(k)]) : QString());
     }
 }
 
@@ -306,7 +307,7 @@ void tst_Startup::quitAnsweredNoKeepsTheGame()
     QCOMPARE(existingForm2(), &board);
     QVERIFY(board.isVisible());
     QCOMPARE(entry->text(), QString("7"));
-    QCOMPARE(board.Number[0]->text(), cell::digit(game::solution[1][1]));
+    QCOMPARE(board.Number[0]->text(), cell::digit(game::current().solution[1][1]));
     QCOMPARE(board.Timelapse->text(), QString(" Paused "));
     clock->now = 1725.9;
     board.Timer1_Timer();

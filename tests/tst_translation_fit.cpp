@@ -174,7 +174,7 @@ private:
 void tst_TranslationFit::init()
 {
     fakes::installAll();
-    game::solution = grids::known();
+    game::install(model::newGame(grids::known()));
 }
 
 void tst_TranslationFit::cleanup()

@@ -21,7 +21,7 @@ namespace {
 const QString blankStatus = "You can leave either box blank.";
 const QString smallSpace = "Sorry there is only a small space.";
 
-QString solutionDigit(int k) { return cell::digit(game::solution[cell::rowOf(k)][cell::columnOf(k)]); }
+QString solutionDigit(int k) { return cell::digit(game::current().solution[cell::rowOf(k)][cell::columnOf(k)]); }
 
 // What a sheet said when it came out of the printer.
 struct PageTexts {
@@ -117,7 +117,7 @@ void tst_worksheet::init()
         printed.append({sheet.name, page.title->text(), page.Date->text(), page.puzzle_no->text(), cells, sheet.image});
         clock->wallClock = clock->wallClock.addSecs(1);
     };
-    game::solution = grids::known();
+    game::install(model::newGame(grids::known()));
     game::game_name.clear();
     game::print_puzzle = false;
     game::print_solution = false;

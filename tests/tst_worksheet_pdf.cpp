@@ -230,11 +230,11 @@ void tst_worksheet_pdf::cellsWhereLaidOut_data()
 void tst_worksheet_pdf::cellsWhereLaidOut()
 {
     QFETCH(bool, puzzle);
-    form2().Number[1]->setText(cell::digit(game::solution[1][2]));
+    form2().Number[1]->setText(cell::digit(game::current().solution[1][2]));
     QStringList expected;
     for (int k = 0; k < 81; ++k)
         expected.append(puzzle ? form2().Number[k]->text()
-                                : cell::digit(game::solution[cell::rowOf(k)][cell::columnOf(k)]));
+                                : cell::digit(game::current().solution[cell::rowOf(k)][cell::columnOf(k)]));
     printPages(puzzle, !puzzle);
     const QString pdf = keptPdf(puzzle ? worksheet::puzzleSheet : worksheet::solutionSheet);
 

@@ -1,5 +1,6 @@
 #pragma once
-#include <QLineEdit>
+#include "engine/game.h"
+#include "windows/board_cell.h"
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -11,68 +12,12 @@ class MarkPicker;
 class PictureButton;
 class RecordsWindow;
 
-// One cell of the board: a one-character field that hands its key presses, clicks
-// and changes to the board window with its index.
-class BoardCell : public QLineEdit {
-    Q_OBJECT
-public:
-    BoardCell(int index, QWidget *parent);
-    int index() const { return index_; }
-    // A given, or a hint, which counts as one: disabled in the given colour.
-    bool isGiven() const;
-
-    // The pencil marks, bit d for digit d; drawn while the cell holds no entry.
-    quint16 marks() const { return marks_; }
-    void setMarks(quint16 marks);
-    // What the board points out here (highlight::Flag), and a clash in words.
-    void setHighlights(quint8 flags, const QString &clash);
-    // In pencil mode a plain digit switches its mark instead of being entered.
-    bool pencil = false;
-    // The givens read out at the player's asking, said in the description until the
-    // focus leaves the cell.
-    void readOut(const QString &givens);
-
-signals:
-    void keyTyped(int index, int code);
-    void clicked(int index);
-    void moveRequested(int index, int dRow, int dColumn);
-    // The player changed the entry (typing, pasting, dropping); `before` is what it held.
-    void edited(int index, const QString &before);
-    void markToggled(int index, int digit);
-    // A right-click: the mark picker instead of the field's edit menu.
-    void pickerRequested(int index);
-    void marksChanged(int index, quint16 marks);
-    // A key the player typed or moved with in this cell, before it takes effect.
-    void playerKeyPressed(int index);
-    // F9: the player asks which givens share this cell's row, column or region.
-    void givensAsked(int index);
-
-protected:
-    bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    void describe();
-    // Runs the field's own handling of a player's edit and reports the change it made.
-    template <class Handle>
-    void editing(Handle handle);
-    int index_;
-    quint16 marks_ = 0;
-    quint8 highlights_ = 0;
-    QString clash_;
-    QString givens_;
-};
-
-// The board window: 81 cells, the clock and the picture buttons, and the File and
-// Help menus. It shows the game and keeps its clock's label; what the player asks of
-// its buttons and menu items reaches the commands through shell/'s wiring.
+// The board window: 81 cells, the clock and the picture buttons, and the File, Play and
+// Help menus. It draws the game it is handed and keeps its clock's label; what the
+// player asks of its cells, buttons and menu items reaches the commands through shell/'s
+// wiring. Its parts live in files of their own: the cells (board_cell), what is painted
+// over them (cell_painting), what a screen reader hears of them (cell_words), the menus
+// (board_menus), the keyboard's moves (board_moves) and the clock (board_clock).
 //
 // From the keyboard: Tab, Shift+Tab and the arrows go round the open cells, wrapping
 // (the arrows within the row or column); each button runs on its own key (F2 DONE,
@@ -127,14 +72,17 @@ public:
     MarkPicker *picker = nullptr;
     QLabel *pencilSign = nullptr;
 
-    // A fresh board: every cell cleared, the givens laid, the clock from zero.
-    void load();
-    void make_hints();
-    void showActionButtons();
-    // SOLVE's end of play: only NEW PUZZLE and QUIT remain.
-    void hideActionButtons();
+    // Shows `game`: every cell, and the buttons that still have something to do (after
+    // SOLVE only NEW PUZZLE and QUIT; once HINT found nothing left to fill, not HINT,
+    // CHECK or SOLVE either).
+    void draw(const model::Game &game);
+    // One pass of the completion's animation: each cell in its colour, taking no input.
+    void flash(const std::array<quint32, 81> &colours);
+    // Puts the keyboard on cell `index` when it is open.
+    void focusCell(int index);
 
     // The clock on this board; its rules are in clock/game_clock.
+    void startClock(qint64 base = 0);
     void pause_clock();
     void resume_clock();
     void show_clock();
@@ -148,8 +96,8 @@ public:
 signals:
     // The title bar's close box: the program asks as QUIT does.
     void closeRequested();
-    // The player's moves on the cells, for the commands that keep marks and history.
-    void entryEdited(int index, const QString &before);
+    // The player's moves on the cells: an entry (0 empties the cell) and a pencil mark.
+    void entryRequested(int index, int digit);
     void markToggled(int index, int digit);
 
 protected:
@@ -170,13 +118,12 @@ private:
     void createPlayMenu();
     void showPicker(int index);
     void refreshHighlights();
-    int focusedCell_ = -1; // the board cell that last had the focus; F6 goes back to it
-    RecordsWindow *records_ = nullptr;
+    void showButtons();
     // The player steps away from the board (a menu, a minimised or hidden window) or
     // comes back to it (a click, a mouse move or a key at the board).
     void playerLeft();
     void playerBack();
-    void Number_Change(int index);
+    void Number_Change(int index, const QString &text);
     void Number_KeyPress(int index, int code);
     void Number_Click(int index);
     void moveFocus(int index, int dRow, int dColumn);
@@ -184,11 +131,14 @@ private:
     void switchPane();
     void readGivens(int index);
 
+    model::Game shown_;    // the game last drawn
+    int focusedCell_ = -1; // the board cell that last had the focus; F6 goes back to it
+    RecordsWindow *records_ = nullptr;
     int givensCell_ = -1; // the cell whose givens were read last, and which group
     int givensGroup_ = 0;
 };
 
-// The board, laid out on first use.
+// The board, laid out on first use, showing the game being played.
 Form2 &form2();
 // The board in use, if any.
 Form2 *existingForm2();

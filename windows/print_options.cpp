@@ -21,7 +21,6 @@ namespace print_options {
 
 QString yes() { return Get_info::tr("Yes"); }
 QString no() { return Get_info::tr("No"); }
-QString toggled(const QString &answer) { return answer == yes() ? no() : yes(); }
 
 QString titleFor(const QString &gameName) { return gameName.left(std::max<qsizetype>(0, gameName.size() - 4)); }
 
@@ -112,10 +111,10 @@ Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
         answer->setCursor(Qt::PointingHandCursor);
         answer->setRole(QAccessible::CheckBox);
         answer->setAccessibleName(question->text());
-        answer->setChecked(answer->text() == print_options::yes());
+        answer->setChecked(answer == Label6);
         connect(answer, &ClickLabel::clicked, this, [answer] {
-            answer->setText(print_options::toggled(answer->text()));
-            answer->setChecked(answer->text() == print_options::yes());
+            answer->setChecked(!answer->isChecked());
+            answer->setText(answer->isChecked() ? print_options::yes() : print_options::no());
         });
     }
     status_bar->setBuddy(Text1);

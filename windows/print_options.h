@@ -78,8 +78,6 @@ inline constexpr int numberLength = 15;
 // The answers "Yes" and "No" as the dialog shows them.
 QString yes();
 QString no();
-// The other answer: "Yes" becomes "No", anything else "Yes".
-QString toggled(const QString &answer);
 // The title offered for a game opened from a file: its name less the last four
 // characters (the dot and the extension); nothing for a shorter name.
 QString titleFor(const QString &gameName);

@@ -185,17 +185,16 @@ void printable::Print_it()
 // Only the texts: givens, hints and the player's entries, right or wrong, print alike.
 void printable::fill_puzzle_page()
 {
-    const Form2 &board = form2();
-    for (int i = 1; i <= 9; ++i)
-        for (int j = 1; j <= 9; ++j)
-            Number[cell::index(i, j)]->setText(board.Number[cell::index(i, j)]->text());
+    const model::Game &game = game::current();
+    for (int k = 0; k < 81; ++k)
+        Number[k]->setText(game.cells[k].digit ? cell::digit(game.cells[k].digit) : QString());
 }
 
 void printable::fill_solution_page()
 {
-    for (int i = 1; i <= 9; ++i)
-        for (int j = 1; j <= 9; ++j)
-            Number[cell::index(i, j)]->setText(cell::digit(game::solution[i][j]));
+    const model::Game &game = game::current();
+    for (int k = 0; k < 81; ++k)
+        Number[k]->setText(cell::digit(model::solutionDigit(game.solution, k)));
 }
 
 platform::Sheet printable::sheet(const QString &name, const std::function<void()> &layOut)

@@ -27,7 +27,7 @@ struct BoardFixture {
         random = &fakes::Random::install();
         shell::wire_windows();
         game::reset();
-        game::solution = worked::grid(worked::rows);
+        game::install(model::newGame(worked::grid(worked::rows)));
         board = &form2();
     }
 

@@ -10,7 +10,7 @@
 // Grids for tests of puzzle making and the board.
 namespace grids {
 
-// A complete, valid solution grid, rows from the top, as game::solution holds it.
+// A complete, valid solution grid, rows from the top, as a game's solution holds it.
 inline game::Grid known()
 {
     static const char *const rows[9] = {

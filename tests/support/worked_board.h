@@ -28,15 +28,28 @@ inline const QStringList alternative = {"123456789", "456789123", "789123456", "
 
 inline int digitAt(const game::Grid &g, int k) { return g[cell::rowOf(k)][cell::columnOf(k)]; }
 inline QString textAt(const game::Grid &g, int k) { return cell::digit(digitAt(g, k)); }
-// A digit that is wrong for open cell k in every completion of game::solution's
-// givens: the digit of a given in its box (every box holds one).
-inline QString wrongAt(int k)
+// A digit that is wrong for open cell k in every completion of the givens of
+// `solution`: the digit of a given in its box (every box holds one).
+inline int wrongAt(const game::Grid &solution, int k)
 {
     const int top = (cell::rowOf(k) - 1) / 3 * 3 + 1, left = (cell::columnOf(k) - 1) / 3 * 3 + 1;
     for (int i = 0; i < 9; ++i)
         if (is_given(top + i / 3, left + i % 3))
-            return cell::digit(game::solution[top + i / 3][left + i % 3]);
-    return {};
+            return solution[top + i / 3][left + i % 3];
+    return 0;
+}
+// The same for the game being played, as a cell's text.
+inline QString wrongAt(int k) { return cell::digit(wrongAt(game::current().solution, k)); }
+
+// The game being played with `change` made to it, drawn on the board when there is one.
+template <class Change>
+void changeGame(Change change)
+{
+    model::Game g = game::current();
+    change(g);
+    game::install(g);
+    if (Form2 *board = existingForm2())
+        board->draw(game::current());
 }
 
 // The cells a player can type in, in cell order.
@@ -49,6 +62,9 @@ inline QList<int> openCells(const Form2 &board)
     return open;
 }
 
+// Marks cell k as wrong, as CHECK's marking leaves a cell.
+inline void markWrong(int k) { changeGame([k](model::Game &g) { g.cells[k].wrong = true; }); }
+
 // Fills every open cell with its digit of `g`.
 inline void fill(Form2 &board, const game::Grid &g)
 {
@@ -56,12 +72,12 @@ inline void fill(Form2 &board, const game::Grid &g)
         board.Number[k]->setText(textAt(g, k));
 }
 
-// Fills the open cells from game::solution, then makes the first `blanks` of them
+// Fills the open cells from game::current().solution, then makes the first `blanks` of them
 // empty and the last `wrong` of them wrong.
 inline void enter(Form2 &board, int wrong, int blanks)
 {
     const QList<int> open = openCells(board);
-    fill(board, game::solution);
+    fill(board, game::current().solution);
     for (int i = 0; i < blanks; ++i)
         board.Number[open[i]]->setText("");
     for (int i = open.size() - wrong; i < open.size(); ++i)

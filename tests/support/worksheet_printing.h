@@ -13,7 +13,7 @@ inline fakes::MessageBoxes &setUpWorksheetPrinting()
     fakes::installAll();
     fakes::MessageBoxes &messages = fakes::MessageBoxes::install();
     platform::Service<platform::Printer>::install(platform::cupsPrinter());
-    game::solution = grids::known();
+    game::install(model::newGame(grids::known()));
     game::print_title = "Week 12";
     game::print_number = "42";
     form2();

@@ -1,24 +1,29 @@
 #pragma once
-#include <QString>
-#include <QtGlobal>
+#include "engine/game.h"
 #include <vector>
 
 // Undo and redo of the player's own moves. A step is one entry change or one change of
 // pencil marks; an entry takes the marks it clears from its row, column and box along in
 // the same step. Anything that reveals or judges (a hint, CHECK's marking, SOLVE) or lays
-// a new board ends the history, so that it cannot be undone.
-namespace history {
+// a new board ends the undo stack, so that it cannot be undone.
+namespace undo {
 
-// One cell's entry and marks before and after a step.
+// One cell before and after a step.
 struct Change {
     int cell = 0;
-    QString textBefore, textAfter;
-    quint16 marksBefore = 0, marksAfter = 0;
+    model::Cell before, after;
+
+    bool operator==(const Change &) const = default;
 };
 
 using Step = std::vector<Change>;
 
-class History {
+// What changed in the cells from one game to the other: one step.
+Step changes(const model::Game &before, const model::Game &after);
+// The game with a step taken back (undo) or again (redo).
+model::Game applied(model::Game game, const Step &step, bool back);
+
+class Stack {
 public:
     // A new step; the steps undone before it can no longer be redone. An empty step is no step.
     void record(Step step);
@@ -34,4 +39,4 @@ private:
     std::vector<Step> undone_;
 };
 
-} // namespace history
+} // namespace undo

@@ -1,0 +1,41 @@
+#include "savedgame/saved_game.h"
+#include <QtGlobal>
+
+namespace saved_game {
+
+game_file::GameRecord record(const model::Game &game, long long seconds)
+{
+    game_file::GameRecord r;
+    r.seconds = seconds;
+    for (int k = 0; k < 81; ++k) {
+        const model::Cell &c = game.cells[k];
+        r.solution[k] = model::solutionDigit(game.solution, k);
+        r.codes[k] = c.digit + (c.locked() ? 10 : c.wrong ? 20 : 0);
+        r.marks[k] = c.locked() ? 0 : c.marks;
+    }
+    return r;
+}
+
+model::Game opened(const game_file::GameRecord &record)
+{
+    model::Game g;
+    for (int k = 0; k < 81; ++k)
+        g.solution[cell::rowOf(k)][cell::columnOf(k)] = qint16(record.solution[k]);
+    for (int k = 0; k < 81; ++k) {
+        const int code = record.codes[k];
+        model::Cell &c = g.cells[k];
+        c.digit = code % 10;
+        if (code >= 10 && code <= 19) {
+            c.kind = puzzle::is_given(g.params, cell::rowOf(k), cell::columnOf(k)) ? model::Kind::Given
+                                                                                   : model::Kind::Hint;
+            ++g.hint_count;
+        } else {
+            c.kind = c.digit ? model::Kind::Entry : model::Kind::Open;
+            c.wrong = code >= 20;
+            c.marks = quint16(record.marks[k]);
+        }
+    }
+    return g;
+}
+
+} // namespace saved_game

@@ -1,0 +1,121 @@
+#include "windows/cell_painting.h"
+#include "engine/highlight.h"
+#include "engine/marks.h"
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <cmath>
+#include <vector>
+
+namespace cell_painting {
+
+namespace {
+
+// Relative luminance, as contrast ratios are worked out.
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// Black or white, whichever stands out more from `back`: at least 4.5:1 on any colour.
+QColor ink(const QColor &back)
+{
+    const double l = luminance(back);
+    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// A text drawn as QPainter::drawText draws it on a transparent cell, kept as the few
+// pixels it covers: copying them is much cheaper than laying out the text each time.
+struct Stamp {
+    QPointF at;
+    QImage pixels;
+};
+
+Stamp stamp(QSize cell, qreal scale, const QFont &font, const QColor &ink, const QRectF &box, const QString &text)
+{
+    QImage surface(cell * scale, QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(scale);
+    surface.fill(Qt::transparent);
+    QPainter p(&surface);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(box, Qt::AlignCenter, text);
+    p.end();
+    QRect covered;
+    for (int y = 0; y < surface.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
+        for (int x = 0; x < surface.width(); ++x)
+            if (qAlpha(line[x]))
+                covered |= QRect(x, y, 1, 1);
+    }
+    return {QPointF(covered.topLeft()) / scale, surface.copy(covered)};
+}
+
+// The pencil marks and the clash sign of one cell size, screen scale and ink (the cells'
+// font is fixed). A board needs one set for each ink, made when first painted.
+struct CellStamps {
+    QSize cell;
+    qreal scale;
+    QRgb ink;
+    std::array<Stamp, 10> marks; // [d] for digit d
+    Stamp clashSign;
+};
+
+// The marks sit in a 3 x 3 grid, 1 top left to 9 bottom right; the clash sign in the top left corner.
+const CellStamps &cellStamps(const QWidget &cell, qreal scale, const QColor &ink)
+{
+    static std::vector<CellStamps> made;
+    for (const CellStamps &s : made)
+        if (s.cell == cell.size() && s.scale == scale && s.ink == ink.rgb())
+            return s;
+    CellStamps s{cell.size(), scale, ink.rgb(), {}, {}};
+    const qreal third = cell.width() / 3.0;
+    QFont small = cell.font();
+    small.setPixelSize(qMax(7, int(third * 0.8)));
+    for (int d = 1; d <= 9; ++d)
+        s.marks[d] = stamp(s.cell, scale, small, ink, QRectF((d - 1) % 3 * third, (d - 1) / 3 * third, third, third),
+                           QString::number(d));
+    const qreal corner = cell.width() / 6.0;
+    QFont sign = cell.font();
+    sign.setPixelSize(qMax(8, int(corner * 1.6)));
+    sign.setBold(true);
+    s.clashSign = stamp(s.cell, scale, sign, ink, QRectF(4, 2, corner * 1.5, corner * 1.8), "!");
+    made.push_back(std::move(s));
+    return made.back();
+}
+
+} // namespace
+
+void paintAids(QPainter &p, const QWidget &cell, quint8 highlights, quint16 marks)
+{
+    const QColor pen = ink(cell.palette().color(QPalette::Base));
+    const CellStamps &stamps = cellStamps(cell, p.deviceTransform().m11(), pen);
+    const QRect rect = cell.rect();
+    const int width = cell.width(), height = cell.height();
+    // Highlights lie over the cell's own colours, each with a shape of its own: a light
+    // tint and a dotted frame for the focused cell's row, column and box, a corner dot
+    // for the same digit, a heavy frame and a "!" for a clash.
+    if (highlights & highlight::Unit) {
+        p.fillRect(rect, QColor(64, 128, 255, 40));
+        p.setPen(QPen(pen, 1, Qt::DotLine));
+        p.drawRect(rect.adjusted(1, 1, -2, -2));
+    }
+    if (highlights & highlight::SameDigit) {
+        const qreal corner = width / 6.0;
+        p.setPen(Qt::NoPen);
+        p.setBrush(pen);
+        p.drawEllipse(QRectF(width - corner - 2, height - corner - 2, corner, corner));
+    }
+    if (highlights & highlight::Clash) {
+        p.setPen(QPen(pen, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect.adjusted(1, 1, -2, -2));
+        p.drawImage(stamps.clashSign.at, stamps.clashSign.pixels);
+    }
+    for (int d = 1; d <= 9; ++d)
+        if (marks::has(marks, d))
+            p.drawImage(stamps.marks[d].at, stamps.marks[d].pixels);
+}
+
+} // namespace cell_painting
