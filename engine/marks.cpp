@@ -10,8 +10,9 @@ QString spoken(quint16 set)
     for (int d = 1; d <= 9; ++d)
         if (has(set, d))
             digits << QString::number(d);
-    //: What a screen reader says of a cell's pencil marks; %1 is the digits, "2, 5, 7".
-    return digits.isEmpty() ? QString() : QCoreApplication::translate("Form2", "marks %1").arg(digits.join(", "));
+    //: What a screen reader says of a cell's pencil marks; %1 is the digits, "2, 5, 7", and the form
+    //: follows how many there are.
+    return digits.isEmpty() ? QString() : QCoreApplication::translate("Form2", "marks %1", nullptr, int(digits.size())).arg(digits.join(", "));
 }
 
 std::array<int, 20> peers(int k)

@@ -169,10 +169,13 @@
 </context>
 <context>
     <name>Form2</name>
-    <message>
-        <source>There are %1 blanks</source>
-        <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation>Er zijn nog%1 lege vakjes</translation>
+    <message numerus="yes">
+        <source>There are  %n blanks</source>
+        <extracomment>%n is the number of blanks.</extracomment>
+        <translation>
+            <numerusform>Er is nog %n leeg vakje</numerusform>
+            <numerusform>Er zijn nog %n lege vakjes</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
@@ -182,10 +185,13 @@
         <source>You have made a mistake.</source>
         <translation>Je hebt een fout gemaakt.</translation>
     </message>
-    <message>
-        <source>You have made%1 mistakes.</source>
-        <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation>Je hebt%1 fouten gemaakt.</translation>
+    <message numerus="yes">
+        <source>You have made %n mistakes.</source>
+        <extracomment>%n is the number of mistakes, two or more.</extracomment>
+        <translation>
+            <numerusform>Je hebt %n fout gemaakt.</numerusform>
+            <numerusform>Je hebt %n fouten gemaakt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
@@ -403,10 +409,13 @@
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
         <translation>%1 dubbel in %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>marks %1</source>
-        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation>notities %1</translation>
+        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;, and the form follows how many there are.</extracomment>
+        <translation>
+            <numerusform>notitie %1</numerusform>
+            <numerusform>notities %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Play</source>
