@@ -19,6 +19,11 @@
         <source>only one game file can be opened.</source>
         <translation>es kann nur eine Spieldatei geöffnet werden.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name of the saved game in the command line&apos;s usage, &quot;Usage: sudoku-tessaro [options] [game]&quot;.</extracomment>
+        <translation>Spiel</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -19,6 +19,11 @@
         <source>only one game file can be opened.</source>
         <translation>solo se puede abrir un archivo de partida.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name of the saved game in the command line&apos;s usage, &quot;Usage: sudoku-tessaro [options] [game]&quot;.</extracomment>
+        <translation>partida</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
