@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Return</source>
-        <translation>Schließen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>forward</source>
@@ -773,7 +773,7 @@ Beste Punktzahl: %3</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation>Schließen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>back</source>
@@ -1107,11 +1107,11 @@ Beste Punktzahl: %3</translation>
     </message>
     <message>
         <source>Sudoku Tessaro puzzle</source>
-        <translation>Sudoku Tessaro Rätsel</translation>
+        <translation>Sudoku-Tessaro-Rätsel</translation>
     </message>
     <message>
         <source>Sudoku Tessaro solution</source>
-        <translation>Sudoku Tessaro Lösung</translation>
+        <translation>Sudoku-Tessaro-Lösung</translation>
     </message>
     <message>
         <source>Sudoku Tessaro : Solution</source>

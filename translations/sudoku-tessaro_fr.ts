@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>QUIT</source>
-        <translation>QUITTER</translation>
+        <translation>SORTIR</translation>
     </message>
     <message>
         <source>empty</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Progress:</source>
-        <translation>Progrès&#xa0;:</translation>
+        <translation>Progression&#xa0;:</translation>
     </message>
     <message>
         <source>I&apos;ve solved it.  Now here&apos;s the puzzle.</source>
@@ -952,11 +952,11 @@ Meilleur score&#xa0;: %3</translation>
     </message>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
-        <translation>Cliquez sur QUITTER pour enregistrer la partie et quitter.</translation>
+        <translation>Cliquez sur SORTIR pour enregistrer la partie et quitter.</translation>
     </message>
     <message>
         <source>The board&apos;s buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT</source>
-        <translation>Les boutons de la grille&#xa0;: FINI, INDICE, VÉRIFIER, SOLUTION, NOUVELLE GRILLE, QUITTER</translation>
+        <translation>Les boutons de la grille&#xa0;: FINI, INDICE, VÉRIFIER, SOLUTION, NOUVELLE GRILLE, SORTIR</translation>
     </message>
 </context>
 <context>

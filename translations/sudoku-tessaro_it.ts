@@ -889,7 +889,7 @@ Miglior punteggio: %3</translation>
     </message>
     <message>
         <source>The Timer:</source>
-        <translation>Il tempo:</translation>
+        <translation>Il cronometro:</translation>
     </message>
     <message>
         <source>The timer will start as soon as a new puzzle has been created or a </source>

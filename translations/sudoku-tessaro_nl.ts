@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>CHECK</source>
-        <translation>CHECK</translation>
+        <translation>CONTROLE</translation>
     </message>
     <message>
         <source>SOLVE</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>given %1</source>
-        <translation>gegeven %1</translation>
+        <translation>gegeven cijfer %1</translation>
     </message>
     <message>
         <source>%1, marked wrong</source>
@@ -484,15 +484,15 @@
     </message>
     <message>
         <source>Row %1 givens: %2</source>
-        <translation>Gegevens in rij %1: %2</translation>
+        <translation>Gegeven cijfers in rij %1: %2</translation>
     </message>
     <message>
         <source>Column %1 givens: %2</source>
-        <translation>Gegevens in kolom %1: %2</translation>
+        <translation>Gegeven cijfers in kolom %1: %2</translation>
     </message>
     <message>
         <source>Region givens: %1</source>
-        <translation>Gegevens in het blok: %1</translation>
+        <translation>Gegeven cijfers in het blok: %1</translation>
     </message>
 </context>
 <context>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>A puzzle: orange givens among white squares</source>
-        <translation>Een puzzel: oranje gegevens tussen witte vakjes</translation>
+        <translation>Een puzzel: oranje gegeven cijfers tussen witte vakjes</translation>
     </message>
     <message>
         <source>Closes the help pages</source>
@@ -909,7 +909,7 @@ Beste score: %3</translation>
     </message>
     <message>
         <source>You click Done, New puzzle, Check or Solve</source>
-        <translation>Klaar, Nieuwe puzzel, Check of Los op</translation>
+        <translation>Klaar, Nieuwe puzzel, Controle of Los op</translation>
     </message>
     <message>
         <source>The timer will start again when you click on or move the mouse over the puzzle.</source>
@@ -940,7 +940,7 @@ Beste score: %3</translation>
     </message>
     <message>
         <source>Click check when you want to see your mistakes.</source>
-        <translation>Klik op CHECK als je je fouten wilt zien.</translation>
+        <translation>Klik op CONTROLE als je je fouten wilt zien.</translation>
     </message>
     <message>
         <source>Click solve to see the solution.</source>
@@ -956,7 +956,7 @@ Beste score: %3</translation>
     </message>
     <message>
         <source>The board&apos;s buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT</source>
-        <translation>De knoppen van het speelbord: KLAAR, TIP, CHECK, LOS OP, NIEUWE PUZZEL, STOP</translation>
+        <translation>De knoppen van het speelbord: KLAAR, TIP, CONTROLE, LOS OP, NIEUWE PUZZEL, STOP</translation>
     </message>
 </context>
 <context>

@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Progress:</source>
-        <translation>Progresso</translation>
+        <translation>Progresso:</translation>
     </message>
     <message>
         <source>I&apos;ve solved it.  Now here&apos;s the puzzle.</source>
