@@ -21,6 +21,32 @@ const QColor RedEdge(40, 0, 0);
 
 qreal screenRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
 
+// Bold capitals whose cap height fills about three fifths of the plate. A word that
+// does not fit closes up its letter spacing, then takes the narrow cut of the same
+// face, and only then smaller capitals: a longer word in a translation keeps the size
+// of the English lettering wherever the narrow cut lets it. Measured in device pixels,
+// where the letters are drawn on whole-pixel baselines so they stay sharp at every
+// pixel ratio.
+QFont buttonFont(const QString &word, QSize size, qreal ratio)
+{
+    const qreal deviceWidth = size.width() * ratio - 6 * ratio;
+    const auto face = [](qreal cap, bool narrow, bool spaced) {
+        QFont font = sans(100);
+        if (narrow)
+            font.setFamilies({"Liberation Sans Narrow", "Arial Narrow"});
+        font.setPixelSize(std::max(1, qRound(cap * 100 / QFontMetricsF(font).capHeight())));
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spaced ? std::round(cap / 14.0) : 0);
+        return font;
+    };
+    const auto fits = [&](const QFont &font) { return QFontMetricsF(font).tightBoundingRect(word).width() <= deviceWidth; };
+    for (int cap = int(size.height() * ratio * 0.6); cap > 5; --cap)
+        for (const auto &[narrow, spaced] : {std::pair{false, true}, {false, false}, {true, true}, {true, false}})
+            if (const QFont font = face(cap, narrow, spaced); fits(font))
+                return font;
+    return face(5, true, false);
+}
+
 QPixmap buttonWord(const QString &word, QSize size, qreal ratio)
 {
     QImage image = canvas(size, ratio);
@@ -41,21 +67,10 @@ QPixmap buttonWord(const QString &word, QSize size, qreal ratio)
     p.setPen(QPen(QColor(255, 120, 80, 110), 1.0 / ratio));
     p.drawLine(QPointF(radius, rim + 0.5 / ratio), QPointF(plate.right() - radius, rim + 0.5 / ratio));
 
-    // Bold capitals whose cap height fills about three fifths of the plate, smaller
-    // only when the word would not fit. Drawn in device pixels on whole-pixel
-    // baselines so the letters stay sharp at every pixel ratio.
     p.scale(1 / ratio, 1 / ratio);
     const qreal deviceHeight = h * ratio;
     const qreal deviceWidth = plate.width() * ratio;
-    const qreal capRatio = QFontMetricsF(sans(100)).capHeight() / 100;
-    QFont font;
-    for (int cap = int(deviceHeight * 0.6); ; --cap) {
-        font = sans(cap / capRatio);
-        font.setHintingPreference(QFont::PreferFullHinting);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, std::round(cap / 14.0));
-        if (QFontMetricsF(font).tightBoundingRect(word).width() <= deviceWidth - 6 * ratio || cap <= 5)
-            break;
-    }
+    const QFont font = buttonFont(word, size, ratio);
     // The letters' ink (with the tail of a Q) is centred on the plate.
     const QFontMetricsF fm(font);
     const QRectF ink = fm.tightBoundingRect(word);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -15,6 +16,8 @@ qreal screenRatio();
 
 // A picture button: its word in orange-yellow capitals on a dark red plate.
 QPixmap buttonWord(const QString &word, QSize size, qreal ratio = screenRatio());
+// The lettering buttonWord draws `word` in on a plate of `size`, sized in device pixels.
+QFont buttonFont(const QString &word, QSize size, qreal ratio = screenRatio());
 // The product logo: "Sudoku Tessaro" in large decorative gold letters on a
 // transparent ground; it suits wide (board panel) and taller (about box) sizes.
 QPixmap logo(QSize size, qreal ratio = screenRatio());

@@ -5,20 +5,20 @@ namespace judge {
 
 QString counted(int n) { return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n); }
 
-// The reports are in the player's language; counts go in as counted() writes them.
+// The reports are in the player's language, each count in its plural form.
 static Report report(const Tally &t, const QString &incompleteTitle)
 {
     switch (t.wrong()) {
     case 0:
-        //: %1 is the number of blanks, with a blank before it.
-        return {incompleteTitle, QCoreApplication::translate("Form2", "There are %1 blanks").arg(counted(t.blanks))};
+        //: %n is the number of blanks.
+        return {incompleteTitle, QCoreApplication::translate("Form2", "There are  %n blanks", nullptr, t.blanks)};
     case 1:
         return {QCoreApplication::translate("Form2", "The puzzle is incorrect."),
                 QCoreApplication::translate("Form2", "You have made a mistake.")};
     default:
         return {QCoreApplication::translate("Form2", "The puzzle is incorrect."),
-                //: %1 is the number of mistakes, with a blank before it.
-                QCoreApplication::translate("Form2", "You have made%1 mistakes.").arg(counted(t.wrong()))};
+                //: %n is the number of mistakes, two or more.
+                QCoreApplication::translate("Form2", "You have made %n mistakes.", nullptr, t.wrong())};
     }
 }
 

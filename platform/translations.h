@@ -8,8 +8,12 @@ namespace platform {
 // Puts the game into the first of the player's languages (QLocale::system().uiLanguages())
 // that it has a translation for, from the data folder's translations/, together with
 // Qt's own translation of the same language so that standard buttons and dialogs match.
-// English needs none, and a player who prefers English gets it even when a language
-// listed after it has a translation. Returns whether a translation was loaded.
+// A language with no translation of its own country takes another of the same language
+// (Portuguese of Portugal gets Brazil's). Dates and numbers then follow that language
+// too: when the system's locale speaks another, the default locale becomes the
+// player's language. English needs none, and a player who prefers English gets it even
+// when a language listed after it has a translation. Returns whether a translation was
+// loaded.
 bool loadTranslations();
 bool loadTranslations(const QLocale &locale);
 

@@ -8,7 +8,6 @@
 #include <QCommandLineParser>
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,12 +23,24 @@ static bool preferX11()
 
 namespace {
 
-// The command line, as --help describes it in the player's language.
+// Qt's own options, which QApplication and its platforms take out of the arguments: those
+// that take a value, then those that do not.
+constexpr const char *qtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                          "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "style",
+                                          "stylesheet", "display", "name", "visual", "qmljsdebugger"};
+constexpr const char *qtSwitches[] = {"reverse", "testability", "widgetcount", "nograb", "dograb", "qdevel", "qdebug"};
+
+// The command line, as --help describes it in the player's language. Before the
+// application object exists, Qt's options are still among the arguments: the parser
+// then knows them too (unlisted), so that the game's own arguments are judged without
+// a display.
 struct CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    CommandLine()
+    enum QtOptions { WithQtOptions, QtOptionsTakenOut };
+
+    explicit CommandLine(QtOptions qtOptions)
     {
         parser.setApplicationDescription(tr("Sudoku Tessaro, a Sudoku game for one player."));
         // An option is a word after one dash, as Qt's own are: "-reverse" is one option,
@@ -39,19 +50,37 @@ public:
         // offer --help-all, which this parser does not answer.
         parser.addOption({{"h", "help"}, tr("Displays this help.")});
         parser.addVersionOption();
-        parser.addPositionalArgument("game", tr("A saved game (.sku) to open after the intro."), "[game]");
+        //: The name of the saved game in the command line's usage, "Usage: sudoku-tessaro [options] [game]".
+        const QString game = tr("game");
+        parser.addPositionalArgument(game, tr("A saved game (.sku) to open after the intro."), '[' + game + ']');
+        if (qtOptions == QtOptionsTakenOut)
+            return;
+        const auto unlisted = [this](const char *name, const QString &valueName) {
+            QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        };
+        for (const char *name : qtValueOptions)
+            unlisted(name, QStringLiteral("value"));
+        for (const char *name : qtSwitches)
+            unlisted(name, QString());
     }
     bool isSet(const char *option) const { return parser.isSet(QString::fromLatin1(option)); }
     QString helpText() const { return parser.helpText().replace("<executable_name>", "sudoku-tessaro"); }
+    // Whether the arguments parse, with no more than one game.
+    bool parse(const QStringList &arguments)
+    {
+        return parser.parse(arguments) && parser.positionalArguments().size() <= 1;
+    }
 
     QCommandLineParser parser;
 };
 
 enum class Answer { Help, UsageError };
 
-// Says the help text, or what is wrong with `arguments`, in the player's language, with
-// a core application only for that; returns the exit status.
-int answer(const QStringList &arguments, Answer what)
+// Says the help text, or what is wrong with `arguments` read as `qtOptions` says, in the
+// player's language, with a core application only for that; returns the exit status.
+int answer(const QStringList &arguments, Answer what, CommandLine::QtOptions qtOptions)
 {
     // Named as the usage line names the game, whatever path started it.
     char name[] = "sudoku-tessaro";
@@ -59,7 +88,7 @@ int answer(const QStringList &arguments, Answer what)
     int coreCount = 1;
     QCoreApplication core(coreCount, coreArguments);
     platform::loadTranslations();
-    CommandLine commandLine;
+    CommandLine commandLine(qtOptions);
     const bool parsed = commandLine.parser.parse(arguments);
     if (what == Answer::Help) {
         std::fputs(qPrintable(commandLine.helpText()), stdout);
@@ -74,20 +103,25 @@ int answer(const QStringList &arguments, Answer what)
 
 int main(int argc, char *argv[])
 {
-    // --help and --version answer without a display, so they are read before the
-    // application object exists. Qt's own options (-reverse, -style fusion, -platform xcb
-    // and the like) are still among the arguments then: the rest is judged once the
-    // application object has taken them out.
+    // The game's own arguments are judged before the application object connects to a
+    // display, so that --help, --version and a usage error answer without one. Qt's
+    // options are judged again once Qt has taken out those it answers on this platform
+    // ("-geometry" is X11's only).
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    auto commandLine = std::make_unique<CommandLine>();
-    commandLine->parser.parse(arguments);
-    if (commandLine->isSet("help"))
-        return answer(arguments, Answer::Help);
-    if (commandLine->isSet("version")) {
-        std::printf("Sudoku Tessaro %s\n", TESSARO_VERSION);
-        return 0;
+    QStringList games;
+    {
+        CommandLine commandLine(CommandLine::WithQtOptions);
+        const bool parsed = commandLine.parse(arguments);
+        if (commandLine.isSet("help"))
+            return answer(arguments, Answer::Help, CommandLine::WithQtOptions);
+        if (commandLine.isSet("version")) {
+            std::printf("Sudoku Tessaro %s\n", TESSARO_VERSION);
+            return 0;
+        }
+        if (!parsed)
+            return answer(arguments, Answer::UsageError, CommandLine::WithQtOptions);
     }
 
     Q_INIT_RESOURCE(assets);
@@ -104,13 +138,15 @@ int main(int argc, char *argv[])
     int qtArgc = int(qtArguments.size());
     qtArguments.push_back(nullptr);
     std::optional<QApplication> app(std::in_place, qtArgc, qtArguments.data());
-    arguments = QApplication::arguments();
-    if (!commandLine->parser.parse(arguments) || commandLine->parser.positionalArguments().size() > 1) {
-        app.reset();
-        return answer(arguments, Answer::UsageError);
+    {
+        arguments = QApplication::arguments();
+        CommandLine commandLine(CommandLine::QtOptionsTakenOut);
+        if (!commandLine.parse(arguments)) {
+            app.reset();
+            return answer(arguments, Answer::UsageError, CommandLine::QtOptionsTakenOut);
+        }
+        games = commandLine.parser.positionalArguments();
     }
-    const QStringList games = commandLine->parser.positionalArguments();
-    commandLine.reset();
     QApplication::setApplicationName("Sudoku Tessaro");
     QApplication::setApplicationVersion(TESSARO_VERSION);
     QApplication::setDesktopFileName("sudoku-tessaro");

@@ -2,6 +2,7 @@
 // each word 40 % longer and accented, as real translations often are: each label's and
 // button's text must fit its control and stay inside its window, including the texts a
 // window shows later in place of its first ones.
+#include "assets/artwork.h"
 #include "engine/make_puzzle.h"
 #include "platform/data_dir.h"
 #include "platform/translations.h"
@@ -165,6 +166,10 @@ private slots:
     void cleanup();
     void everyTextFits_data();
     void everyTextFits();
+    void buttonLetteringAsLargeAsEnglish_data();
+    void tutorialBackLinkKeepsClearOfTheBar_data();
+    void tutorialBackLinkKeepsClearOfTheBar();
+    void buttonLetteringAsLargeAsEnglish();
 
 private:
     std::unique_ptr<QTranslator> translator;
@@ -237,6 +242,72 @@ void tst_TranslationFit::everyTextFits()
     }
     misfits.removeDuplicates();
     QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));
+}
+
+void tst_TranslationFit::buttonLetteringAsLargeAsEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl"})
+        QTest::newRow(language) << language;
+}
+
+void tst_TranslationFit::tutorialBackLinkKeepsClearOfTheBar_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    for (const char *language : {"pseudo", "de", "fr", "es", "it", "pt_BR", "nl", "pl"})
+        for (const char *page : {"page2", "page3", "page4"})
+            QTest::addRow("%s %s", language, page) << language << page;
+}
+
+// The tutorial's back link, left of the Return bar (which is painted into the page's
+// background, so no other control shows where it is), stays clear of it.
+void tst_TranslationFit::tutorialBackLinkKeepsClearOfTheBar()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    translator = translation(language);
+    QVERIFY(translator);
+    QVERIFY(platform::useTranslation(translator.get()));
+    auto *tutorial = qobject_cast<TutorialPage *>(showHelpWindow(page));
+    QVERIFY(tutorial);
+    const QLabel &back = *tutorial->Back;
+    const QRect drawn = back.fontMetrics().boundingRect(back.contentsRect(), int(back.alignment()) | Qt::TextWordWrap,
+                                                        back.text());
+    QVERIFY2(!inWindow(back, drawn, *tutorial).intersects(tutorial->Shape1), qPrintable(back.text()));
+}
+
+// The board's picture buttons letter each word in capitals no smaller than the English
+// word's on the same button, at the pixel ratios of ordinary and high-DPI screens.
+void tst_TranslationFit::buttonLetteringAsLargeAsEnglish()
+{
+    QFETCH(QString, language);
+    translator = translation(language);
+    QVERIFY(translator);
+    QVERIFY(platform::useTranslation(translator.get()));
+    QWidget *board = openWindow("Form2");
+    QVERIFY(board);
+    const QList<PictureButton *> buttons = board->findChildren<PictureButton *>();
+    QCOMPARE(buttons.size(), 6);
+    const auto capHeight = [](const QString &word, QSize size, qreal ratio) {
+        return qRound(QFontMetricsF(art::buttonFont(word, size, ratio)).capHeight());
+    };
+    QStringList smaller;
+    for (const PictureButton *button : buttons) {
+        QString english;
+        for (const char *word : {"DONE", "HINT", "CHECK", "SOLVE", "NEW PUZZLE", "QUIT"})
+            if (Form2::tr(word) == button->text())
+                english = word;
+        QVERIFY2(!english.isEmpty(), qPrintable(button->text()));
+        for (const qreal ratio : {1.0, 1.25, 2.0}) {
+            const int shown = capHeight(button->text(), button->size(), ratio);
+            const int own = capHeight(english, button->size(), ratio);
+            if (shown < own)
+                smaller << QString("%1 for %2 at %3: %4 pixels, English %5").arg(button->text(), english).arg(ratio)
+                                                                             .arg(shown).arg(own);
+        }
+    }
+    QVERIFY2(smaller.isEmpty(), qPrintable("\n" + smaller.join('\n')));
 }
 
 QTEST_MAIN(tst_TranslationFit)

@@ -19,6 +19,11 @@
         <source>only one game file can be opened.</source>
         <translation>es kann nur eine Spieldatei geöffnet werden.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name of the saved game in the command line&apos;s usage, &quot;Usage: sudoku-tessaro [options] [game]&quot;.</extracomment>
+        <translation>Spiel</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -169,10 +174,13 @@
 </context>
 <context>
     <name>Form2</name>
-    <message>
-        <source>There are %1 blanks</source>
-        <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation>Es sind noch%1 Felder leer</translation>
+    <message numerus="yes">
+        <source>There are  %n blanks</source>
+        <extracomment>%n is the number of blanks.</extracomment>
+        <translation>
+            <numerusform>Es ist noch %n Feld leer</numerusform>
+            <numerusform>Es sind noch %n Felder leer</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
@@ -182,10 +190,13 @@
         <source>You have made a mistake.</source>
         <translation>Du hast einen Fehler gemacht.</translation>
     </message>
-    <message>
-        <source>You have made%1 mistakes.</source>
-        <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation>Du hast%1 Fehler gemacht.</translation>
+    <message numerus="yes">
+        <source>You have made %n mistakes.</source>
+        <extracomment>%n is the number of mistakes, two or more.</extracomment>
+        <translation>
+            <numerusform>Du hast %n Fehler gemacht.</numerusform>
+            <numerusform>Du hast %n Fehler gemacht.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
@@ -403,10 +414,13 @@
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
         <translation>%1 doppelt in %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>marks %1</source>
-        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation>Notizen %1</translation>
+        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;, and the form follows how many there are.</extracomment>
+        <translation>
+            <numerusform>Notiz %1</numerusform>
+            <numerusform>Notizen %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -661,7 +675,7 @@
     </message>
     <message>
         <source>Return</source>
-        <translation>Schließen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>forward</source>
@@ -759,7 +773,7 @@ Beste Punktzahl: %3</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation>Schließen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>back</source>
@@ -1093,11 +1107,11 @@ Beste Punktzahl: %3</translation>
     </message>
     <message>
         <source>Sudoku Tessaro puzzle</source>
-        <translation>Sudoku Tessaro Rätsel</translation>
+        <translation>Sudoku-Tessaro-Rätsel</translation>
     </message>
     <message>
         <source>Sudoku Tessaro solution</source>
-        <translation>Sudoku Tessaro Lösung</translation>
+        <translation>Sudoku-Tessaro-Lösung</translation>
     </message>
     <message>
         <source>Sudoku Tessaro : Solution</source>

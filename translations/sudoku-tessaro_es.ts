@@ -19,6 +19,11 @@
         <source>only one game file can be opened.</source>
         <translation>solo se puede abrir un archivo de partida.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name of the saved game in the command line&apos;s usage, &quot;Usage: sudoku-tessaro [options] [game]&quot;.</extracomment>
+        <translation>partida</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -169,10 +174,13 @@
 </context>
 <context>
     <name>Form2</name>
-    <message>
-        <source>There are %1 blanks</source>
-        <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation>Quedan%1 casillas vacías</translation>
+    <message numerus="yes">
+        <source>There are  %n blanks</source>
+        <extracomment>%n is the number of blanks.</extracomment>
+        <translation>
+            <numerusform>Queda %n casilla vacía</numerusform>
+            <numerusform>Quedan %n casillas vacías</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
@@ -182,10 +190,13 @@
         <source>You have made a mistake.</source>
         <translation>Has cometido un error.</translation>
     </message>
-    <message>
-        <source>You have made%1 mistakes.</source>
-        <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation>Has cometido%1 errores.</translation>
+    <message numerus="yes">
+        <source>You have made %n mistakes.</source>
+        <extracomment>%n is the number of mistakes, two or more.</extracomment>
+        <translation>
+            <numerusform>Has cometido %n error.</numerusform>
+            <numerusform>Has cometido %n errores.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
@@ -403,10 +414,13 @@
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
         <translation>repite el %1 en %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>marks %1</source>
-        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation>notas %1</translation>
+        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;, and the form follows how many there are.</extracomment>
+        <translation>
+            <numerusform>nota %1</numerusform>
+            <numerusform>notas %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Play</source>

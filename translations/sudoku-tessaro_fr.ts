@@ -19,6 +19,11 @@
         <source>only one game file can be opened.</source>
         <translation>un seul fichier de partie peut être ouvert.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name of the saved game in the command line&apos;s usage, &quot;Usage: sudoku-tessaro [options] [game]&quot;.</extracomment>
+        <translation>partie</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -169,10 +174,13 @@
 </context>
 <context>
     <name>Form2</name>
-    <message>
-        <source>There are %1 blanks</source>
-        <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation>Il y a%1 cases vides</translation>
+    <message numerus="yes">
+        <source>There are  %n blanks</source>
+        <extracomment>%n is the number of blanks.</extracomment>
+        <translation>
+            <numerusform>Il y a %n case vide</numerusform>
+            <numerusform>Il y a %n cases vides</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
@@ -182,10 +190,13 @@
         <source>You have made a mistake.</source>
         <translation>Vous avez fait une erreur.</translation>
     </message>
-    <message>
-        <source>You have made%1 mistakes.</source>
-        <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation>Vous avez fait%1 erreurs.</translation>
+    <message numerus="yes">
+        <source>You have made %n mistakes.</source>
+        <extracomment>%n is the number of mistakes, two or more.</extracomment>
+        <translation>
+            <numerusform>Vous avez fait %n erreur.</numerusform>
+            <numerusform>Vous avez fait %n erreurs.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
@@ -261,7 +272,7 @@
     </message>
     <message>
         <source>QUIT</source>
-        <translation>QUITTER</translation>
+        <translation>SORTIR</translation>
     </message>
     <message>
         <source>empty</source>
@@ -403,10 +414,13 @@
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
         <translation>répète le chiffre %1 dans %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>marks %1</source>
-        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation>notes %1</translation>
+        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;, and the form follows how many there are.</extracomment>
+        <translation>
+            <numerusform>note %1</numerusform>
+            <numerusform>notes %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -529,7 +543,7 @@
     </message>
     <message>
         <source>Progress:</source>
-        <translation>Progrès&#xa0;:</translation>
+        <translation>Progression&#xa0;:</translation>
     </message>
     <message>
         <source>I&apos;ve solved it.  Now here&apos;s the puzzle.</source>
@@ -938,11 +952,11 @@ Meilleur score&#xa0;: %3</translation>
     </message>
     <message>
         <source>Click quit - When you want to quit and save the game.</source>
-        <translation>Cliquez sur QUITTER pour enregistrer la partie et quitter.</translation>
+        <translation>Cliquez sur SORTIR pour enregistrer la partie et quitter.</translation>
     </message>
     <message>
         <source>The board&apos;s buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT</source>
-        <translation>Les boutons de la grille&#xa0;: FINI, INDICE, VÉRIFIER, SOLUTION, NOUVELLE GRILLE, QUITTER</translation>
+        <translation>Les boutons de la grille&#xa0;: FINI, INDICE, VÉRIFIER, SOLUTION, NOUVELLE GRILLE, SORTIR</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,11 @@
         <source>only one game file can be opened.</source>
         <translation>si può aprire un solo file di partita.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name of the saved game in the command line&apos;s usage, &quot;Usage: sudoku-tessaro [options] [game]&quot;.</extracomment>
+        <translation>partita</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -169,10 +174,13 @@
 </context>
 <context>
     <name>Form2</name>
-    <message>
-        <source>There are %1 blanks</source>
-        <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation>Ci sono%1 caselle vuote</translation>
+    <message numerus="yes">
+        <source>There are  %n blanks</source>
+        <extracomment>%n is the number of blanks.</extracomment>
+        <translation>
+            <numerusform>C&apos;è %n casella vuota</numerusform>
+            <numerusform>Ci sono %n caselle vuote</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
@@ -182,10 +190,13 @@
         <source>You have made a mistake.</source>
         <translation>Hai fatto un errore.</translation>
     </message>
-    <message>
-        <source>You have made%1 mistakes.</source>
-        <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation>Hai fatto%1 errori.</translation>
+    <message numerus="yes">
+        <source>You have made %n mistakes.</source>
+        <extracomment>%n is the number of mistakes, two or more.</extracomment>
+        <translation>
+            <numerusform>Hai fatto %n errore.</numerusform>
+            <numerusform>Hai fatto %n errori.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
@@ -403,10 +414,13 @@
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
         <translation>ripete la cifra %1 %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>marks %1</source>
-        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation>note %1</translation>
+        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;, and the form follows how many there are.</extracomment>
+        <translation>
+            <numerusform>nota %1</numerusform>
+            <numerusform>note %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -875,7 +889,7 @@ Miglior punteggio: %3</translation>
     </message>
     <message>
         <source>The Timer:</source>
-        <translation>Il tempo:</translation>
+        <translation>Il cronometro:</translation>
     </message>
     <message>
         <source>The timer will start as soon as a new puzzle has been created or a </source>

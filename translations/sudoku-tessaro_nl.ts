@@ -19,6 +19,11 @@
         <source>only one game file can be opened.</source>
         <translation>er kan maar één spelbestand worden geopend.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name of the saved game in the command line&apos;s usage, &quot;Usage: sudoku-tessaro [options] [game]&quot;.</extracomment>
+        <translation>spel</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -169,10 +174,13 @@
 </context>
 <context>
     <name>Form2</name>
-    <message>
-        <source>There are %1 blanks</source>
-        <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation>Er zijn nog%1 lege vakjes</translation>
+    <message numerus="yes">
+        <source>There are  %n blanks</source>
+        <extracomment>%n is the number of blanks.</extracomment>
+        <translation>
+            <numerusform>Er is nog %n leeg vakje</numerusform>
+            <numerusform>Er zijn nog %n lege vakjes</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
@@ -182,10 +190,13 @@
         <source>You have made a mistake.</source>
         <translation>Je hebt een fout gemaakt.</translation>
     </message>
-    <message>
-        <source>You have made%1 mistakes.</source>
-        <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation>Je hebt%1 fouten gemaakt.</translation>
+    <message numerus="yes">
+        <source>You have made %n mistakes.</source>
+        <extracomment>%n is the number of mistakes, two or more.</extracomment>
+        <translation>
+            <numerusform>Je hebt %n fout gemaakt.</numerusform>
+            <numerusform>Je hebt %n fouten gemaakt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
@@ -249,7 +260,7 @@
     </message>
     <message>
         <source>CHECK</source>
-        <translation>CHECK</translation>
+        <translation>CONTROLE</translation>
     </message>
     <message>
         <source>SOLVE</source>
@@ -269,7 +280,7 @@
     </message>
     <message>
         <source>given %1</source>
-        <translation>gegeven %1</translation>
+        <translation>gegeven cijfer %1</translation>
     </message>
     <message>
         <source>%1, marked wrong</source>
@@ -403,10 +414,13 @@
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
         <translation>%1 dubbel in %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>marks %1</source>
-        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation>notities %1</translation>
+        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;, and the form follows how many there are.</extracomment>
+        <translation>
+            <numerusform>notitie %1</numerusform>
+            <numerusform>notities %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -470,15 +484,15 @@
     </message>
     <message>
         <source>Row %1 givens: %2</source>
-        <translation>Gegevens in rij %1: %2</translation>
+        <translation>Gegeven cijfers in rij %1: %2</translation>
     </message>
     <message>
         <source>Column %1 givens: %2</source>
-        <translation>Gegevens in kolom %1: %2</translation>
+        <translation>Gegeven cijfers in kolom %1: %2</translation>
     </message>
     <message>
         <source>Region givens: %1</source>
-        <translation>Gegevens in het blok: %1</translation>
+        <translation>Gegeven cijfers in het blok: %1</translation>
     </message>
 </context>
 <context>
@@ -677,7 +691,7 @@
     </message>
     <message>
         <source>A puzzle: orange givens among white squares</source>
-        <translation>Een puzzel: oranje gegevens tussen witte vakjes</translation>
+        <translation>Een puzzel: oranje gegeven cijfers tussen witte vakjes</translation>
     </message>
     <message>
         <source>Closes the help pages</source>
@@ -895,7 +909,7 @@ Beste score: %3</translation>
     </message>
     <message>
         <source>You click Done, New puzzle, Check or Solve</source>
-        <translation>Klaar, Nieuwe puzzel, Check of Los op</translation>
+        <translation>Klaar, Nieuwe puzzel, Controle of Los op</translation>
     </message>
     <message>
         <source>The timer will start again when you click on or move the mouse over the puzzle.</source>
@@ -926,7 +940,7 @@ Beste score: %3</translation>
     </message>
     <message>
         <source>Click check when you want to see your mistakes.</source>
-        <translation>Klik op CHECK als je je fouten wilt zien.</translation>
+        <translation>Klik op CONTROLE als je je fouten wilt zien.</translation>
     </message>
     <message>
         <source>Click solve to see the solution.</source>
@@ -942,7 +956,7 @@ Beste score: %3</translation>
     </message>
     <message>
         <source>The board&apos;s buttons: DONE, HINT, CHECK, SOLVE, NEW PUZZLE, QUIT</source>
-        <translation>De knoppen van het speelbord: KLAAR, TIP, CHECK, LOS OP, NIEUWE PUZZEL, STOP</translation>
+        <translation>De knoppen van het speelbord: KLAAR, TIP, CONTROLE, LOS OP, NIEUWE PUZZEL, STOP</translation>
     </message>
 </context>
 <context>

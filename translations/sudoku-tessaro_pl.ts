@@ -19,6 +19,11 @@
         <source>only one game file can be opened.</source>
         <translation>można otworzyć tylko jeden plik gry.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name of the saved game in the command line&apos;s usage, &quot;Usage: sudoku-tessaro [options] [game]&quot;.</extracomment>
+        <translation>gra</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -169,10 +174,14 @@
 </context>
 <context>
     <name>Form2</name>
-    <message>
-        <source>There are %1 blanks</source>
-        <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation>Liczba pustych pól:%1</translation>
+    <message numerus="yes">
+        <source>There are  %n blanks</source>
+        <extracomment>%n is the number of blanks.</extracomment>
+        <translation>
+            <numerusform>Zostało %n puste pole</numerusform>
+            <numerusform>Zostały %n puste pola</numerusform>
+            <numerusform>Zostało %n pustych pól</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
@@ -182,10 +191,14 @@
         <source>You have made a mistake.</source>
         <translation>Na planszy jest jeden błąd.</translation>
     </message>
-    <message>
-        <source>You have made%1 mistakes.</source>
-        <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation>Liczba błędów:%1.</translation>
+    <message numerus="yes">
+        <source>You have made %n mistakes.</source>
+        <extracomment>%n is the number of mistakes, two or more.</extracomment>
+        <translation>
+            <numerusform>Na planszy jest %n błąd.</numerusform>
+            <numerusform>Na planszy są %n błędy.</numerusform>
+            <numerusform>Na planszy jest %n błędów.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
@@ -403,10 +416,14 @@
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
         <translation>powtarza %1 w %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>marks %1</source>
-        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation>notatki %1</translation>
+        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;, and the form follows how many there are.</extracomment>
+        <translation>
+            <numerusform>notatka %1</numerusform>
+            <numerusform>notatki %1</numerusform>
+            <numerusform>notatki %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Play</source>

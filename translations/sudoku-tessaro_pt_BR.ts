@@ -19,6 +19,11 @@
         <source>only one game file can be opened.</source>
         <translation>só é possível abrir um arquivo de jogo.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The name of the saved game in the command line&apos;s usage, &quot;Usage: sudoku-tessaro [options] [game]&quot;.</extracomment>
+        <translation>jogo</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -169,10 +174,13 @@
 </context>
 <context>
     <name>Form2</name>
-    <message>
-        <source>There are %1 blanks</source>
-        <extracomment>%1 is the number of blanks, with a blank before it.</extracomment>
-        <translation>Faltam%1 casas vazias</translation>
+    <message numerus="yes">
+        <source>There are  %n blanks</source>
+        <extracomment>%n is the number of blanks.</extracomment>
+        <translation>
+            <numerusform>Falta %n casa vazia</numerusform>
+            <numerusform>Faltam %n casas vazias</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is incorrect.</source>
@@ -182,10 +190,13 @@
         <source>You have made a mistake.</source>
         <translation>Você cometeu um erro.</translation>
     </message>
-    <message>
-        <source>You have made%1 mistakes.</source>
-        <extracomment>%1 is the number of mistakes, with a blank before it.</extracomment>
-        <translation>Você cometeu%1 erros.</translation>
+    <message numerus="yes">
+        <source>You have made %n mistakes.</source>
+        <extracomment>%n is the number of mistakes, two or more.</extracomment>
+        <translation>
+            <numerusform>Você cometeu %n erro.</numerusform>
+            <numerusform>Você cometeu %n erros.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The puzzle is correct.</source>
@@ -403,10 +414,13 @@
         <extracomment>What a screen reader says of a clash: &quot;repeats the 4 in row 2 and box 1&quot;.</extracomment>
         <translation>repete o %1 %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>marks %1</source>
-        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;.</extracomment>
-        <translation>anotações %1</translation>
+        <extracomment>What a screen reader says of a cell&apos;s pencil marks; %1 is the digits, &quot;2, 5, 7&quot;, and the form follows how many there are.</extracomment>
+        <translation>
+            <numerusform>anotação %1</numerusform>
+            <numerusform>anotações %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -529,7 +543,7 @@
     </message>
     <message>
         <source>Progress:</source>
-        <translation>Progresso</translation>
+        <translation>Progresso:</translation>
     </message>
     <message>
         <source>I&apos;ve solved it.  Now here&apos;s the puzzle.</source>

@@ -25,8 +25,11 @@ QString marks(quint16 set)
     for (int d = 1; d <= 9; ++d)
         if (marks::has(set, d))
             digits << QString::number(d);
-    //: What a screen reader says of a cell's pencil marks; %1 is the digits, "2, 5, 7".
-    return digits.isEmpty() ? QString() : QCoreApplication::translate("Form2", "marks %1").arg(digits.join(", "));
+    //: What a screen reader says of a cell's pencil marks; %1 is the digits, "2, 5, 7", and the form
+    //: follows how many there are.
+    return digits.isEmpty()
+        ? QString()
+        : QCoreApplication::translate("Form2", "marks %1", nullptr, int(digits.size())).arg(digits.join(", "));
 }
 
 QString clash(int k, int digit, const highlight::Repeats &repeats)

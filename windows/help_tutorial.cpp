@@ -65,7 +65,9 @@ TutorialPage::TutorialPage(const QString &caption) : HelpPage(caption, 5640, 444
 {
     addTitle(tr("Tutorial "), 600, 240, 2775, 495);
     addTitle(tr("Return"), 6000, 8640, 1455, 495);
-    Back = addLabel(tr("back"), help_font::link(), 4800, 8760, 1455, 495);
+    // The back link ends where the Return bar begins: a longer word in a translation
+    // takes a smaller font rather than run into the bar.
+    Back = addLabel(tr("back"), help_font::link(), 4800, 8760, 840, 495);
     foward = addLabel(tr("forward"), help_font::link(), 7560, 8760, 1455, 495);
     connect(Back, &ClickLabel::clicked, this, [this] { Back_Click(); });
     connect(foward, &ClickLabel::clicked, this, [this] { foward_Click(); });

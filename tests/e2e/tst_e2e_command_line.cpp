@@ -1,6 +1,6 @@
-// The game's command line. --help and --version are answered without a display, so a
-// run that went on to open a window would fail instead of answering. Qt's own options
-// are taken by Qt, and the game starts with them.
+// The game's command line. --help, --version and every usage error are answered without
+// a display (a terminal over ssh), so a run that went on to open a window would fail
+// instead of answering. Qt's own options are taken by Qt, and the game starts with them.
 #include "driver.h"
 #include <QProcess>
 #include <QtTest>
@@ -12,6 +12,7 @@ private slots:
     void answers_data();
     void answers();
     void helpListsOnlyWorkingOptions();
+    void helpInThePlayersLanguage();
     void startsWithQtOptions_data();
     void startsWithQtOptions();
     void cleanup();
@@ -28,11 +29,11 @@ struct Run {
 
 // Runs the game to its end on `platform`: "xcb" with no display to connect to, where
 // only an answer given before the application object exists can come out, or
-// "offscreen", where the usage errors come once Qt has taken its own options out.
-static Run runGame(const QStringList &arguments, const QString &platform = "xcb")
+// "offscreen", where Qt takes out only the options it answers there.
+static Run runGame(const QStringList &arguments, const QString &platform = "xcb",
+                   QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
 {
     QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", platform);
@@ -65,14 +66,21 @@ void tst_E2eCommandLine::answers_data()
         << QStringList{"-reverse", "-style", "fusion", "--help"} << "xcb" << 0 << "Usage: sudoku-tessaro" << "";
     QTest::newRow("--version after Qt options")
         << QStringList{"-style=fusion", "-platform", "xcb", "-v"} << "xcb" << 0 << "Sudoku Tessaro " << "";
-    QTest::newRow("--help-all") << QStringList{"--help-all"} << "offscreen" << 2 << "" << "Unknown option 'help-all'";
-    QTest::newRow("two games") << QStringList{"a.sku", "b.sku"} << "offscreen" << 2 << "" << "only one game file";
-    QTest::newRow("three games") << QStringList{"a.sku", "b.sku", "c.sku"} << "offscreen" << 2 << "" << "only one game file";
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << "xcb" << 2 << "" << "Unknown option 'help-all'";
+    QTest::newRow("two games") << QStringList{"a.sku", "b.sku"} << "xcb" << 2 << "" << "only one game file";
+    QTest::newRow("three games") << QStringList{"a.sku", "b.sku", "c.sku"} << "xcb" << 2 << "" << "only one game file";
     QTest::newRow("two games among Qt options")
-        << QStringList{"-style", "fusion", "a.sku", "-reverse", "b.sku"} << "offscreen" << 2 << "" << "only one game file";
-    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << "offscreen" << 2 << "" << "Unknown option 'fullscreen'";
+        << QStringList{"-style", "fusion", "a.sku", "-reverse", "-display", ":7", "b.sku"} << "xcb" << 2 << ""
+        << "only one game file";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "xcb" << 2 << "" << "Unknown option 'bogus'";
+    QTest::newRow("a game and an unknown option")
+        << QStringList{"a.sku", "-fullscreen"} << "xcb" << 2 << "" << "Unknown option 'fullscreen'";
     QTest::newRow("unknown option among Qt options")
-        << QStringList{"-reverse", "-fullscreen", "-style=fusion"} << "offscreen" << 2 << "" << "Unknown option 'fullscreen'";
+        << QStringList{"-reverse", "-fullscreen", "-style=fusion"} << "xcb" << 2 << "" << "Unknown option 'fullscreen'";
+    QTest::newRow("Qt option without its value") << QStringList{"-reverse", "-style"} << "xcb" << 2 << "" << "-style";
+    // X11's own option, which Qt leaves to the game on another platform.
+    QTest::newRow("X11 option elsewhere")
+        << QStringList{"-geometry", "640x480"} << "offscreen" << 2 << "" << "Unknown option 'geometry'";
 }
 
 void tst_E2eCommandLine::answers()
@@ -106,6 +114,25 @@ void tst_E2eCommandLine::helpListsOnlyWorkingOptions()
     // Each listed option is answered, without a display.
     for (const char *option : {"-h", "--help", "-v", "--version"})
         QCOMPARE(runGame({option}).exitCode, 0);
+}
+
+// Without a display, the help and a usage error speak the player's language, the name
+// of the game file included.
+void tst_E2eCommandLine::helpInThePlayersLanguage()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LC_ALL");
+    env.insert("LANG", "C.UTF-8");
+    env.insert("LANGUAGE", "de");
+    const Run help = runGame({"--help"}, "xcb", env);
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.out.contains("sudoku-tessaro [Optionen] [Spiel]"), qPrintable(help.out));
+    QVERIFY2(help.out.contains("  Spiel "), qPrintable(help.out));
+    QVERIFY2(!help.out.contains("game"), qPrintable(help.out));
+    const Run twoGames = runGame({"a.sku", "b.sku"}, "xcb", env);
+    QCOMPARE(twoGames.exitCode, 2);
+    QVERIFY2(twoGames.err.contains("[Spiel]"), qPrintable(twoGames.err));
+    QVERIFY2(!twoGames.err.contains("only one game file"), qPrintable(twoGames.err));
 }
 
 // Options of QApplication and of its X11 platform, with one and with two dashes, with

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every shipped translation is complete: lrelease finds no unfinished or untranslated message,
-# every language has as many messages as the others, and each translation keeps exactly the
-# placeholders (%1 .. %9) of its English text. Given lupdate and the list of the game's
-# sources (and the build's lupdate options), the check runs on copies brought up to date
+# every language has as many messages as the others, and each translation (each plural form of
+# a count) keeps exactly the placeholders (%1 .. %9, %n) of its English text. Given lupdate and
+# the list of the game's sources (and the build's lupdate options), the check runs on copies brought up to date
 # with the code first, so that a text added to the code and not yet to the translations
 # counts as unfinished.
 # Usage: check_translations.sh SOURCE_DIR [LRELEASE [LUPDATE SOURCES_LST [OPTION...]]]
@@ -44,10 +44,12 @@ for path in sys.argv[1:]:
             if translation is None or translation.get('type') in ('unfinished', 'obsolete', 'vanished'):
                 continue
             source = ''.join(message.find('source').itertext())
-            text = ''.join(translation.itertext())
-            if set(re.findall(r'%[1-9]', source)) != set(re.findall(r'%[1-9]', text)):
-                print(f'{path.rsplit("/", 1)[-1]}: {context.findtext("name")}: placeholders differ in {text!r}')
-                bad = 1
+            # A count's every plural form keeps the placeholders, %n among them.
+            forms = [''.join(f.itertext()) for f in translation.iter('numerusform')] or [''.join(translation.itertext())]
+            for text in forms:
+                if set(re.findall(r'%[1-9n]', source)) != set(re.findall(r'%[1-9n]', text)):
+                    print(f'{path.rsplit("/", 1)[-1]}: {context.findtext("name")}: placeholders differ in {text!r}')
+                    bad = 1
 sys.exit(bad)
 PY
 (( status == 0 )) && echo "translations complete: ${counts[*]}"
