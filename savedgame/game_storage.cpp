@@ -212,8 +212,30 @@ QByteArray recoveryCopy(const QByteArray &file)
            + QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex() + ".sku";
 }
 
-// The new game is made safe in the recovery copy first; then the file is written, from
-// its first byte, and cut to the game's length. The copy stays if that goes wrong.
+// 0, or the error that stopped writing `bytes` at `offset`.
+int writeAllAt(int fd, std::string_view bytes, off_t offset)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : ENOSPC;
+        bytes.remove_prefix(std::size_t(written));
+        offset += written;
+    }
+    return 0;
+}
+
+// The first byte of a file that a save in place is rewriting: no game file starts with
+// it, so that the file never reads as a game while it holds part of the old one and
+// part of the new one.
+constexpr char unfinished = '\0';
+
+// The new game is made safe in the recovery copy first. Then the file's first byte is
+// made `unfinished`, the rest of the game is written after it and the file is cut to
+// the game's length, and only then does the game's own first byte go in. The copy
+// stays if that goes wrong.
 Saved saveInPlace(const QByteArray &file, std::string_view bytes)
 {
     const QString folder = stateFolder();
@@ -231,11 +253,21 @@ Saved saveInPlace(const QByteArray &file, std::string_view bytes)
     Fd fd(::open(file.constData(), O_WRONLY | O_CLOEXEC));
     if (!fd.isOpen())
         return {qt_error_string(errno)};
-    error = writeAll(fd.get(), bytes);
+    error = writeAllAt(fd.get(), std::string_view(&unfinished, 1), 0);
+    if (error)
+        return {qt_error_string(error)};
+    const auto synced = [&fd] { return ::fdatasync(fd.get()) == 0 ? 0 : errno; };
+    error = synced();
+    if (!error)
+        error = writeAllAt(fd.get(), bytes.substr(1), 1);
     if (!error && ::ftruncate(fd.get(), off_t(bytes.size())) != 0)
         error = errno;
-    if (!error && ::fdatasync(fd.get()) != 0)
-        error = errno;
+    if (!error)
+        error = synced();
+    if (!error)
+        error = writeAllAt(fd.get(), bytes.substr(0, 1), 0);
+    if (!error)
+        error = synced();
     if (!error)
         error = fd.close();
     if (error)
@@ -297,6 +329,9 @@ Loaded load(const QString &path)
     const QByteArray bytes = reader.read(qint64(game_file::max_bytes));
     if (reader.error() != QFileDevice::NoError)
         return unreadable(reader.errorString());
+    struct stat copy;
+    if (bytes.startsWith(unfinished) && ::stat(recoveryCopy(realFile(path)).constData(), &copy) == 0)
+        return refused(QT_TRANSLATE_NOOP("Form1", "Sudoku Tessaro was stopped while saving it."));
     game_file::ReadResult r = game_file::read(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!r.game)
         return {std::nullopt, said(r.problem)};

@@ -164,21 +164,32 @@ void tst_SaveCrash::stoppedAtEveryCall_data()
 {
     QTest::addColumn<bool>("inPlace");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("beside the game, killed") << false << "kill";
-    QTest::newRow("beside the game, a call fails") << false << "fail";
-    QTest::newRow("in place, killed") << true << "kill";
-    QTest::newRow("in place, a call fails") << true << "fail";
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    // Game 1 holds pencil marks and game 2, of the same length without them, none.
+    const struct {
+        const char *name;
+        int from, to;
+    } saves[] = {{"marks dropped, same length", 1, 2}, {"marks added", 2, 3}, {"other marks", 1, 3}};
+    for (const auto &save : saves)
+        for (const bool inPlace : {false, true})
+            for (const QString fault : {"kill", "fail"})
+                QTest::addRow("%s, %s, %s", inPlace ? "in place" : "beside the game",
+                              fault == "kill" ? "killed" : "a call fails", save.name)
+                    << inPlace << fault << save.from << save.to;
 }
 
-// The child saves game 2 over game 1 once, stopped at the first call that changes a
+// The child saves one game over another once, stopped at the first call that changes a
 // file, then at the second, and so on until it saves without being stopped.
 void tst_SaveCrash::stoppedAtEveryCall()
 {
     QFETCH(bool, inPlace);
     QFETCH(QString, fault);
+    QFETCH(int, from);
+    QFETCH(int, to);
     Folders folders(inPlace);
-    const GameRecord before = crash_game(1);
-    const GameRecord after = crash_game(2);
+    const GameRecord before = crash_game(from);
+    const GameRecord after = crash_game(to);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", FAULT_AT_CALL);
     environment.insert("TESSARO_FAULT", fault);
@@ -192,7 +203,7 @@ void tst_SaveCrash::stoppedAtEveryCall()
         QProcess child;
         environment.insert("TESSARO_FAULT_AT", QString::number(at));
         child.setProcessEnvironment(environment);
-        folders.start(child, {"2", "1"});
+        folders.start(child, {QString::number(to), "1"});
         QVERIFY(child.waitForFinished());
         const QString said = QString::fromLocal8Bit(child.readAllStandardError()).trimmed();
         const QByteArray round = QString("call %1 (%2)").arg(at).arg(said).toLocal8Bit();
@@ -202,8 +213,10 @@ void tst_SaveCrash::stoppedAtEveryCall()
         }
         const std::optional<GameRecord> game = folders.recoverable();
         QVERIFY2(game == before || game == after, round.constData());
-        if (game_storage::load(folders.path).game)
+        if (const game_storage::Loaded file = game_storage::load(folders.path); file.game)
             QVERIFY2(folders.contents() == bytesOf(before) || folders.contents() == bytesOf(after), round.constData());
+        else // the copy is offered with the reason
+            QVERIFY2(file.problem == "Sudoku Tessaro was stopped while saving it.", qPrintable(file.problem));
         QVERIFY2(allHold(folders.others(), after), round.constData());
         if (fault == "kill") {
             QVERIFY2(child.exitStatus() == QProcess::CrashExit, round.constData());
