@@ -1,7 +1,9 @@
 #include "platform/native_names.h"
+#include <QDir>
 #include <QFile>
 #include <dirent.h>
 #include <memory>
+#include <unistd.h>
 
 namespace platform {
 
@@ -11,6 +13,27 @@ QByteArray &picked()
 {
     static QByteArray path;
     return path;
+}
+
+// The command line's arguments that Qt cannot spell, each as an absolute path in the
+// system's bytes, read once.
+const QList<QByteArray> &undecodableArguments()
+{
+    static const QList<QByteArray> arguments = [] {
+        QList<QByteArray> found;
+        QFile cmdline(QStringLiteral("/proc/self/cmdline"));
+        if (!cmdline.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return found;
+        // No longer than the system lets a command line be.
+        const QList<QByteArray> all = cmdline.read(qint64(::sysconf(_SC_ARG_MAX))).split('\0');
+        char folder[4096];
+        const QByteArray current = ::getcwd(folder, sizeof folder) ? QByteArray(folder) : QByteArray();
+        for (qsizetype k = 1; k < all.size(); ++k)
+            if (!all[k].isEmpty() && QFile::encodeName(QFile::decodeName(all[k])) != all[k])
+                found.append(all[k].startsWith('/') ? all[k] : current + '/' + all[k]);
+        return found;
+    }();
+    return arguments;
 }
 
 } // namespace
@@ -59,6 +82,15 @@ void keepPickedEntry(const QByteArray &path) { picked() = path; }
 QByteArray pickedEntry(const QString &path)
 {
     return !picked().isEmpty() && QFile::decodeName(picked()) == path ? picked() : QByteArray();
+}
+
+QByteArray commandLineEntry(const QString &path)
+{
+    const QString wanted = QDir::cleanPath(path);
+    for (const QByteArray &argument : undecodableArguments())
+        if (QDir::cleanPath(QFile::decodeName(argument)) == wanted)
+            return argument;
+    return {};
 }
 
 } // namespace platform

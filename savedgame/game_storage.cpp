@@ -43,12 +43,16 @@ QByteArray entryFor(const QByteArray &folder, const QByteArray &name)
 
 // The bytes the system knows `path` by. A name that is not valid UTF-8 comes from Qt
 // with U+FFFD for each bad byte: it is the entry the player picked in the Open dialog
-// for that text, or else it is looked for in its folder.
+// for that text, or the one named on the command line, or else it is looked for in its
+// folder.
 QByteArray nativePath(const QString &path)
 {
     const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
     if (QByteArray picked = platform::pickedEntry(absolute); !picked.isEmpty())
         return picked;
+    if (absolute.contains(QChar::ReplacementCharacter))
+        if (QByteArray given = platform::commandLineEntry(absolute); !given.isEmpty())
+            return given;
     const QByteArray bytes = QFile::encodeName(absolute);
     struct stat st;
     if (!bytes.contains(platform::replacementCharacter) || ::lstat(bytes.constData(), &st) == 0)

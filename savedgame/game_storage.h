@@ -17,7 +17,8 @@
 //
 // Names are the system's bytes: a name that is not valid UTF-8 reaches the game with
 // each bad byte turned into U+FFFD, and is found again by the folder entry it stands for
-// (the one picked in the Open dialog, where several give the same text).
+// (the one picked in the Open dialog or named on the command line, where several give
+// the same text).
 namespace game_storage {
 
 struct Loaded {

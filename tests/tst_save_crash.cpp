@@ -1,6 +1,7 @@
 // A save stopped at any moment leaves the previous complete game or the new one: in the
 // file itself or, for a file written in place, in the recovery copy kept for it.
 #include "crash/crash_games.h"
+#include "platform/native_names.h"
 #include "savedgame/game_storage.h"
 #include <QProcess>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -110,6 +112,7 @@ private slots:
     void killedWhileSaving();
     void stoppedAtEveryCall_data();
     void stoppedAtEveryCall();
+    void nameGivenOnTheCommandLine();
 };
 
 void tst_SaveCrash::killedWhileSaving_data()
@@ -245,6 +248,38 @@ void tst_SaveCrash::stoppedAtEveryCall()
     QCOMPARE(folders.contents(), bytesOf(after));
     QCOMPARE(folders.others(), QStringList());
     qInfo("%d calls that change files", at - 1);
+}
+
+// Names that are not valid UTF-8 and give the same text reach the game alike; the one
+// given on the command line (as a file manager's double click gives it, relative to
+// the folder the game starts in) is the one opened and saved.
+void tst_SaveCrash::nameGivenOnTheCommandLine()
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray names[] = {"caf\xE9.sku", "caf\xE8.sku", "caf\xEF\xBF\xBD.sku"};
+    for (int k = 0; k < 3; ++k) {
+        const std::string bytes = game_file::write(crash_game(k + 1));
+        const int fd = ::open(folder + '/' + names[k], O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::close(fd) == 0);
+    }
+    QProcess child;
+    child.setWorkingDirectory(dir.path());
+    // The name as bytes, which a QString argument could not carry.
+    child.start("/bin/sh", {"-c", "exec \"$0\" \"$(printf 'caf\\350.sku')\" 7 1", SAVE_LOOP});
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.readAllStandardOutput(), "saving\nopened 2\n");
+    QCOMPARE(child.exitCode(), 0);
+    const auto heldIn = [&](const QByteArray &name) {
+        QFile file;
+        const int fd = ::open(folder + '/' + name, O_RDONLY | O_CLOEXEC);
+        const bool opened = file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        return opened ? game_file::read(file.readAll().toStdString()).game : std::nullopt;
+    };
+    QCOMPARE(heldIn(names[0]), crash_game(1));
+    QCOMPARE(heldIn(names[1]), crash_game(7));
+    QCOMPARE(heldIn(names[2]), crash_game(3));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size() + platform::undecodableNames(folder).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_SaveCrash)
