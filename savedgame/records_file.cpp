@@ -109,8 +109,10 @@ Recorded record(const QString &file, const Game &game, const QDateTime &now)
     const QString folder = QFileInfo(file).absolutePath();
     QDir().mkpath(folder);
     // The lock and the new file are both made in the folder.
-    if (!whole_file::writable(QFile::encodeName(folder)))
-        return {load(file, now), failed(errno)};
+    if (!whole_file::writable(QFile::encodeName(folder))) {
+        const Saved refused = failed(errno);
+        return {load(file, now), refused};
+    }
     QLockFile lock(QDir(folder).filePath(QStringLiteral("records.lock")));
     if (!lock.tryLock(lockWait)) {
         Recorded kept{load(file, now), {}};

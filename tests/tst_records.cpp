@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,7 +60,8 @@ int recordGames(const QString &file, int count)
     for (int n = 0; n < count; ++n)
         if (const records::Saved saved = records::record(file, finished(n), QDateTime::currentDateTime()).saved;
             saved.failure != records::Failure::None) {
-            std::fprintf(stderr, "game %d not recorded: %s\n", n, qPrintable(saved.reason));
+            std::fprintf(stderr, "game %d not recorded (failure %d): %s\n", n, int(saved.failure),
+                         qPrintable(saved.reason));
             return 1;
         }
     return 0;
@@ -75,6 +77,7 @@ private slots:
     void fullDiskKeepsTheRecords();
     void finishedAtOnce();
     void leftoversOfAKillCleared();
+    void folderNotWritable();
     void onlyRegularFilesRead_data();
     void onlyRegularFilesRead();
     void failures_data();
@@ -171,6 +174,33 @@ void tst_Records::leftoversOfAKillCleared()
     QStringList expected = kept + QStringList{"records.txt"};
     expected.sort();
     QCOMPARE(names(dir->path()), expected);
+}
+
+// A folder the player may not write is said to be one, not a full disk. Run as root
+// (whom modes do not stop), the game that records runs as nobody.
+void tst_Records::folderNotWritable()
+{
+    QVERIFY(records::save(file, some(2)).isEmpty());
+    const QByteArray before = contents(file);
+    QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TST_RECORDS_CHILD", file);
+    environment.insert("TST_RECORDS_COUNT", "1");
+    child.setProcessEnvironment(environment);
+    if (::geteuid() == 0)
+        child.setChildProcessModifier([] {
+            constexpr unsigned nobody = 65534;
+            if (::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0)
+                ::_exit(126);
+        });
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray said = child.readAllStandardError();
+    QCOMPARE(child.exitCode(), 1);
+    QVERIFY2(said.contains("(failure " + QByteArray::number(int(records::Failure::NotWritable)) + ")"), said);
+    QCOMPARE(contents(file), before);
 }
 
 void tst_Records::onlyRegularFilesRead_data()
