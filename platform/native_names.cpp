@@ -1,6 +1,7 @@
 #include "platform/native_names.h"
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <dirent.h>
 #include <memory>
 #include <unistd.h>
@@ -24,8 +25,13 @@ const QList<QByteArray> &undecodableArguments()
         QFile cmdline(QStringLiteral("/proc/self/cmdline"));
         if (!cmdline.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return found;
-        // No longer than the system lets a command line be.
-        const QList<QByteArray> all = cmdline.read(qint64(::sysconf(_SC_ARG_MAX))).split('\0');
+        // Read in parts, as the system hands it out, up to the longest command line it allows.
+        const qint64 longest = std::max<qint64>(::sysconf(_SC_ARG_MAX), 131072);
+        QByteArray bytes;
+        for (QByteArray part;
+             bytes.size() < longest && !(part = cmdline.read(std::min<qint64>(65536, longest - bytes.size()))).isEmpty();)
+            bytes += part;
+        const QList<QByteArray> all = bytes.split('\0');
         char folder[4096];
         const QByteArray current = ::getcwd(folder, sizeof folder) ? QByteArray(folder) : QByteArray();
         for (qsizetype k = 1; k < all.size(); ++k)
