@@ -9,15 +9,21 @@
 
 namespace {
 
-// The records on disk; a damaged file is put aside, once, with a word to the player.
-records::Records current()
+// A damaged records file is put aside, once, with a word to the player.
+void tellSetAside(const records::Loaded &loaded)
 {
-    const records::Loaded loaded = records::load(records::path(), platform::currentDateTime());
     if (!loaded.setAside.isEmpty())
         platform::ask(RecordsWindow::tr("Your records could not be read, so a new record has been started.\r"
                                         "The old file was kept as %1.")
                           .arg(loaded.setAside),
                       platform::OkCancel, RecordsWindow::tr("Records"));
+}
+
+// The records on disk.
+records::Records current()
+{
+    const records::Loaded loaded = records::load(records::path(), platform::currentDateTime());
+    tellSetAside(loaded);
     return loaded.records;
 }
 
@@ -25,16 +31,35 @@ records::Records current()
 
 void record_finished_game(double difficulty, int score)
 {
-    records::Records r = current();
-    records::add(r, {platform::currentDateTime(), game_clock::reading(platform::now()), game::current().hint_count,
-                     score, difficulty});
-    const QString why = records::save(records::path(), r);
-    if (!why.isEmpty())
+    const QString file = records::path();
+    const records::Recorded recorded =
+        records::record(file,
+                        {platform::currentDateTime(), game_clock::reading(platform::now()), game::current().hint_count,
+                         score, difficulty},
+                        platform::currentDateTime());
+    tellSetAside(recorded.loaded);
+    const auto &[failure, why] = recorded.saved;
+    QString text;
+    switch (failure) {
+    case records::Failure::None: return;
+    case records::Failure::NoRoom:
         //: %1 is the system's reason, %2 the records file's path.
-        platform::ask(RecordsWindow::tr("This game was not added to your records: %1.\rMake room in %2; the next "
-                                        "finished game is recorded again.")
-                          .arg(why, records::path()),
-                      platform::OkCancel, RecordsWindow::tr("Records not saved"));
+        text = RecordsWindow::tr("This game was not added to your records: %1.\rMake room in %2; the next "
+                                 "finished game is recorded again.");
+        break;
+    case records::Failure::NotWritable:
+        //: %1 is the system's reason, %2 the records file's path.
+        text = RecordsWindow::tr("This game was not added to your records: %1.\rSudoku Tessaro may not write %2. "
+                                 "Make that file and its folder yours to write; the next finished game is recorded "
+                                 "again.");
+        break;
+    case records::Failure::Other:
+        //: %1 is the system's reason, %2 the records file's path.
+        text = RecordsWindow::tr("This game was not added to your records: %1.\rYour records in %2 are kept as they "
+                                 "were; the next finished game is recorded again.");
+        break;
+    }
+    platform::ask(text.arg(why, file), platform::OkCancel, RecordsWindow::tr("Records not saved"));
 }
 
 void Records_Click(Form2 &board) { board.recordsWindow().show(current()); }

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <sys/stat.h>
 
 namespace platform {
@@ -92,13 +94,17 @@ private:
     {
         const QByteArray folder = QFile::encodeName(directory().absolutePath());
         const QStringList wanted = patterns();
-        QList<QByteArray> found;
+        // Each name with its text, decoded once.
+        QList<std::pair<QString, QByteArray>> found;
+        QHash<QString, int> sameText;
         for (const QByteArray &name : undecodableNames(folder)) {
+            QString text = QFile::decodeName(name);
             struct stat st;
             if ((name.startsWith('.') && !(filter() & QDir::Hidden)) || ::stat(folder + '/' + name, &st) != 0
-                || !S_ISREG(st.st_mode) || !QDir::match(wanted, QFile::decodeName(name)))
+                || !S_ISREG(st.st_mode) || !QDir::match(wanted, text))
                 continue;
-            found.append(name);
+            ++sameText[text];
+            found.append({std::move(text), name});
         }
         if (found.isEmpty() && !names_)
             return;
@@ -106,20 +112,19 @@ private:
             makeList();
         names_->clear();
         // In the order of their text, as Qt's list is.
-        std::sort(found.begin(), found.end(), [](const QByteArray &a, const QByteArray &b) {
-            const int order = QFile::decodeName(a).compare(QFile::decodeName(b), Qt::CaseInsensitive);
-            return order != 0 ? order < 0 : a < b;
+        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+            const int order = a.first.compare(b.first, Qt::CaseInsensitive);
+            return order != 0 ? order < 0 : a.second < b.second;
         });
-        for (const QByteArray &name : found) {
-            const QString text = QFile::decodeName(name);
+        // Filled while it is not drawn, and drawn once.
+        names_->setUpdatesEnabled(false);
+        for (const auto &[text, name] : found) {
             struct stat st;
-            const bool shared = ::lstat(folder + '/' + QFile::encodeName(text), &st) == 0
-                || std::count_if(found.begin(), found.end(),
-                                 [&](const QByteArray &other) { return QFile::decodeName(other) == text; })
-                    > 1;
+            const bool shared = sameText.value(text) > 1 || ::lstat(folder + '/' + QFile::encodeName(text), &st) == 0;
             auto *item = new QListWidgetItem(shared ? escapedName(name) : text, names_);
             item->setData(Qt::UserRole, name);
         }
+        names_->setUpdatesEnabled(true);
         const int rows = std::min<int>(int(found.size()), 4);
         names_->setFixedHeight(rows * std::max(names_->sizeHintForRow(0), 1) + 2 * names_->frameWidth());
         box_->setVisible(!found.isEmpty());

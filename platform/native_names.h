@@ -28,4 +28,9 @@ void keepPickedEntry(const QByteArray &path);
 // was for another text.
 QByteArray pickedEntry(const QString &path);
 
+// The bytes of the argument on the game's command line (a file manager's double click)
+// that Qt gives as the absolute `path`, made absolute from the folder the game started
+// in; nothing when no argument that is not valid UTF-8 gives that text.
+QByteArray commandLineEntry(const QString &path);
+
 } // namespace platform

@@ -1,11 +1,11 @@
 #include "savedgame/game_storage.h"
 #include "platform/native_names.h"
+#include "savedgame/whole_file.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -19,31 +19,9 @@
 // valid UTF-8, nor say which part of a path was refused.
 namespace game_storage {
 
+using namespace whole_file;
+
 namespace {
-
-// A file descriptor, closed when it goes.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    ~Fd()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool isOpen() const { return fd_ >= 0; }
-    // Closes it now: 0, or the error the close reports (a write that failed late).
-    int close()
-    {
-        const int result = ::close(std::exchange(fd_, -1));
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
 
 // The entry of `folder` that `name` stands for: the name itself when it exists, or
 // else the one entry whose name Qt decodes to the same text.
@@ -65,12 +43,16 @@ QByteArray entryFor(const QByteArray &folder, const QByteArray &name)
 
 // The bytes the system knows `path` by. A name that is not valid UTF-8 comes from Qt
 // with U+FFFD for each bad byte: it is the entry the player picked in the Open dialog
-// for that text, or else it is looked for in its folder.
+// for that text, or the one named on the command line, or else it is looked for in its
+// folder.
 QByteArray nativePath(const QString &path)
 {
     const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
     if (QByteArray picked = platform::pickedEntry(absolute); !picked.isEmpty())
         return picked;
+    if (absolute.contains(QChar::ReplacementCharacter))
+        if (QByteArray given = platform::commandLineEntry(absolute); !given.isEmpty())
+            return given;
     const QByteArray bytes = QFile::encodeName(absolute);
     struct stat st;
     if (!bytes.contains(platform::replacementCharacter) || ::lstat(bytes.constData(), &st) == 0)
@@ -80,12 +62,6 @@ QByteArray nativePath(const QString &path)
     for (qsizetype k = 1; k < names.size(); ++k)
         found += '/' + entryFor(found, names[k]);
     return found;
-}
-
-QByteArray folderOf(const QByteArray &file)
-{
-    const qsizetype slash = file.lastIndexOf('/');
-    return slash > 0 ? file.left(slash) : QByteArray("/");
 }
 
 // The file that a save writes and a recovery copy belongs to: `path` with every
@@ -104,96 +80,11 @@ QByteArray realFile(const QString &path)
     return file;
 }
 
-bool writable(const QByteArray &path) { return ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0; }
-
 // An existing file the player may write, in a folder they may not.
 bool writesInPlace(const QByteArray &file)
 {
     struct stat st;
     return ::stat(file.constData(), &st) == 0 && S_ISREG(st.st_mode) && writable(file) && !writable(folderOf(file));
-}
-
-// 0, or the error that stopped the write.
-int writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : ENOSPC;
-        bytes.remove_prefix(std::size_t(written));
-    }
-    return 0;
-}
-
-// Makes the names in a folder last through a power cut: 0, or the error.
-int syncFolder(const QByteArray &folder)
-{
-    const Fd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return fd.isOpen() && ::fsync(fd.get()) == 0 ? 0 : errno;
-}
-
-// Runs `make` on new names beside `file` until one of them is free, and returns its
-// result; `name` is the name it was given.
-template <class Make>
-int atFreshName(const QByteArray &file, QByteArray &name, Make make)
-{
-    int result = -1;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = file + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        result = make(name.constData());
-        if (result >= 0 || errno != EEXIST)
-            break;
-    }
-    return result;
-}
-
-// Puts `bytes` under the name `file` all at once: they go to a new file beside it,
-// which is synced and then renamed over it. The new file keeps the permissions of the
-// one it replaces. Returns 0, or the error that stopped it; the name then holds what
-// it held before.
-int replace(const QByteArray &file, std::string_view bytes)
-{
-    struct stat old;
-    const bool exists = ::stat(file.constData(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode))
-        return EISDIR;
-    // A file the player may not write is not replaced either.
-    if (exists && !writable(file))
-        return errno;
-    // A file with no name leaves nothing behind when the save stops before it is
-    // complete; a file system without them gets a named one.
-    QByteArray temporary;
-    int opened = ::open(folderOf(file).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (opened < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
-        opened = atFreshName(file, temporary, [](const char *name) {
-            return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        });
-    Fd fd(opened);
-    if (!fd.isOpen())
-        return errno;
-    if (exists)
-        ::fchmod(fd.get(), old.st_mode & 0777);
-    int error = writeAll(fd.get(), bytes);
-    if (!error && ::fdatasync(fd.get()) != 0)
-        error = errno;
-    if (!error && temporary.isEmpty()) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd.get());
-        if (atFreshName(file, temporary, [&self](const char *name) {
-                return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW);
-            }) != 0) {
-            error = errno;
-            temporary.clear();
-        }
-    }
-    if (!error)
-        error = fd.close();
-    if (!error && ::rename(temporary.constData(), file.constData()) != 0)
-        error = errno;
-    if (error && !temporary.isEmpty())
-        ::unlink(temporary.constData());
-    return error;
 }
 
 // The player's state folder for the game. Qt 6.4 does not know it, so the XDG
@@ -212,8 +103,30 @@ QByteArray recoveryCopy(const QByteArray &file)
            + QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex() + ".sku";
 }
 
-// The new game is made safe in the recovery copy first; then the file is written, from
-// its first byte, and cut to the game's length. The copy stays if that goes wrong.
+// 0, or the error that stopped writing `bytes` at `offset`.
+int writeAllAt(int fd, std::string_view bytes, off_t offset)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : ENOSPC;
+        bytes.remove_prefix(std::size_t(written));
+        offset += written;
+    }
+    return 0;
+}
+
+// The first byte of a file that a save in place is rewriting: no game file starts with
+// it, so that the file never reads as a game while it holds part of the old one and
+// part of the new one.
+constexpr char unfinished = '\0';
+
+// The new game is made safe in the recovery copy first. Then the file's first byte is
+// made `unfinished`, the rest of the game is written after it and the file is cut to
+// the game's length, and only then does the game's own first byte go in. The copy
+// stays if that goes wrong.
 Saved saveInPlace(const QByteArray &file, std::string_view bytes)
 {
     const QString folder = stateFolder();
@@ -231,11 +144,21 @@ Saved saveInPlace(const QByteArray &file, std::string_view bytes)
     Fd fd(::open(file.constData(), O_WRONLY | O_CLOEXEC));
     if (!fd.isOpen())
         return {qt_error_string(errno)};
-    error = writeAll(fd.get(), bytes);
+    error = writeAllAt(fd.get(), std::string_view(&unfinished, 1), 0);
+    if (error)
+        return {qt_error_string(error)};
+    const auto synced = [&fd] { return ::fdatasync(fd.get()) == 0 ? 0 : errno; };
+    error = synced();
+    if (!error)
+        error = writeAllAt(fd.get(), bytes.substr(1), 1);
     if (!error && ::ftruncate(fd.get(), off_t(bytes.size())) != 0)
         error = errno;
-    if (!error && ::fdatasync(fd.get()) != 0)
-        error = errno;
+    if (!error)
+        error = synced();
+    if (!error)
+        error = writeAllAt(fd.get(), bytes.substr(0, 1), 0);
+    if (!error)
+        error = synced();
     if (!error)
         error = fd.close();
     if (error)
@@ -297,6 +220,9 @@ Loaded load(const QString &path)
     const QByteArray bytes = reader.read(qint64(game_file::max_bytes));
     if (reader.error() != QFileDevice::NoError)
         return unreadable(reader.errorString());
+    struct stat copy;
+    if (bytes.startsWith(unfinished) && ::stat(recoveryCopy(realFile(path)).constData(), &copy) == 0)
+        return refused(QT_TRANSLATE_NOOP("Form1", "Sudoku Tessaro was stopped while saving it."));
     game_file::ReadResult r = game_file::read(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!r.game)
         return {std::nullopt, said(r.problem)};

@@ -12,11 +12,13 @@
 // existing file the player may write in a folder they may not: there is no room for a
 // file beside it, so the new game is first made safe in a recovery copy in the player's
 // state folder, then written over the file in place, and the copy goes once the file
-// holds the whole game. A file left damaged on the way has its copy (recoveryFor).
+// holds the whole game. Until then the file does not read as a game, whatever part of
+// the old game is left in it, and has its copy (recoveryFor).
 //
 // Names are the system's bytes: a name that is not valid UTF-8 reaches the game with
 // each bad byte turned into U+FFFD, and is found again by the folder entry it stands for
-// (the one picked in the Open dialog, where several give the same text).
+// (the one picked in the Open dialog or named on the command line, where several give
+// the same text).
 namespace game_storage {
 
 struct Loaded {

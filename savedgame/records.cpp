@@ -1,9 +1,4 @@
 #include "savedgame/records.h"
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 namespace records {
 
@@ -97,35 +92,6 @@ std::optional<Records> read(const QByteArray &bytes)
     if (r.last.size() > r.finished)
         return std::nullopt;
     return r;
-}
-
-QString path()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("records.txt");
-}
-
-Loaded load(const QString &file, const QDateTime &now)
-{
-    QFile f(file);
-    if (!f.exists())
-        return {};
-    std::optional<Records> r;
-    if (f.open(QIODevice::ReadOnly))
-        r = read(f.read(maxBytes + 1));
-    f.close();
-    if (r)
-        return {*r, QString()};
-    const QString aside = file + ".damaged-" + now.toString("yyyyMMddHHmmss");
-    return {Records{}, QFile::rename(file, aside) ? aside : file};
-}
-
-QString save(const QString &file, const Records &r)
-{
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(write(r)) < 0 || !out.commit())
-        return out.errorString();
-    return QString();
 }
 
 } // namespace records

@@ -13,7 +13,7 @@
 //   best score <highest score>
 //   game <date yyyy-MM-ddTHH:mm:ss> <seconds> <hints> <score> <difficulty>   (the last 20, oldest first)
 //
-// The file is replaced whole (QSaveFile), so a crash never leaves half of it.
+// The file is replaced whole, so a crash or a full disk never leaves half of it.
 namespace records {
 
 struct Game {
@@ -54,9 +54,39 @@ struct Loaded {
 
 // The records file under the data folder; a missing one gives empty records.
 QString path();
-// A damaged file is renamed with `now` in its name.
+// Anything but a regular file of at most maxBytes, or one that does not read as
+// records, is damaged, and is renamed with `now` in its name.
 Loaded load(const QString &file, const QDateTime &now);
+
+// What kept records from being written.
+enum class Failure {
+    None,
+    NoRoom,      // the disk (or the player's share of it) is full
+    NotWritable, // the player may not write the file or its folder
+    Other,       // anything else: a fault of the disk, another game holding the file
+};
+
+struct Saved {
+    Failure failure = Failure::None;
+    QString reason; // the system's reason, in the player's language
+};
+
+// `error` (an errno value) as a failure the player can act on.
+Failure failureOf(int error);
+
+// Writes the file whole: it holds the old records or the new ones, never part of
+// them; every write and the sync are checked, and the old file stays when one fails.
 // Returns why the records were not written, or "" once they are in place.
 QString save(const QString &file, const Records &r);
+
+struct Recorded {
+    Loaded loaded; // the records as they were found, before the game was added
+    Saved saved;
+};
+
+// Adds a finished game to the records in `file`. Games finished at once by several
+// running games all count: each reads, adds and writes while it holds the file's lock
+// (records.lock beside it), and clears what a writer stopped by a kill left.
+Recorded record(const QString &file, const Game &game, const QDateTime &now);
 
 } // namespace records

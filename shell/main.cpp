@@ -1,6 +1,7 @@
 #include "platform/build_settings.h"
 #include "platform/cursor_blink.h"
 #include "platform/printer.h"
+#include "platform/settings_file.h"
 #include "platform/translations.h"
 #include "shell/wiring.h"
 #include "windows/start_window.h"
@@ -154,6 +155,7 @@ int main(int argc, char *argv[])
     // start window behind the board must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::loadTranslations();
+    platform::setAsideUnreadableSettings();
     platform::CursorBlink::install();
     shell::wire_windows();
     form1().startUp(games.value(0));

@@ -87,6 +87,7 @@ private slots:
     void undecodableNamesArePickedAndSavedBack_data();
     void undecodableNamesArePickedAndSavedBack();
     void listFollowsTheFolderShown();
+    void manyNamesListedQuickly();
 };
 
 void tst_FileDialog::saveAddsTheExtensionAndAsksBeforeReplacing()
@@ -278,6 +279,46 @@ void tst_FileDialog::listFollowsTheFolderShown()
     QCOMPARE(inSubfolder, QStringList{"caf" + QString(QChar::ReplacementCharacter) + ".sku"});
     QVERIFY(!listAfterLeaving);
     QCOMPARE(chosen, dir.filePath("plain.sku"));
+}
+
+// Thousands of such names are listed in about the time a few hundred take, each once.
+void tst_FileDialog::manyNamesListedQuickly()
+{
+    // The time from opening the dialog until the list shows all `count` names, in ms.
+    const auto listing = [this](int count) {
+        Folder dir;
+        const int fd = ::open(dir.bytes() + "/game.sku", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ::close(fd);
+        // Two names of each text: every one is shown with its bad bytes spelled out.
+        for (int k = 0; k < count; ++k)
+            if (::link(dir.bytes() + "/game.sku", dir.bytes() + "/g" + QByteArray::number(k / 2) + (k % 2 ? "\xE9" : "\xE8") + ".sku") != 0)
+                return qint64(-1);
+        QElapsedTimer clock;
+        int listed = 0;
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            const QListWidget *list = dialog ? unspelledNames(dialog) : nullptr;
+            if (!list || list->count() < count)
+                return;
+            driver.stop();
+            listed = list->count();
+            if (!list->item(0)->text().contains('\\'))
+                listed = -1;
+            dialog->reject();
+        });
+        driver.start(1);
+        clock.start();
+        platform::Service<platform::FileDialog>::get().openFile(sudokuFiles, dir.path());
+        return listed == count ? clock.elapsed() : qint64(-1);
+    };
+    const qint64 few = listing(750);
+    const qint64 many = listing(6000);
+    qInfo("750 names listed in %lld ms, 6000 in %lld ms", few, many);
+    QVERIFY(few >= 0 && many >= 0);
+    // Eight times the names would take 64 times as long if each were compared with all
+    // the others.
+    QVERIFY2(many < 20 * std::max<qint64>(few, 50), qPrintable(QString("%1 ms, then %2 ms").arg(few).arg(many)));
 }
 
 QTEST_MAIN(tst_FileDialog)

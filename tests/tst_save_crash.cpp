@@ -1,6 +1,7 @@
 // A save stopped at any moment leaves the previous complete game or the new one: in the
 // file itself or, for a file written in place, in the recovery copy kept for it.
 #include "crash/crash_games.h"
+#include "platform/native_names.h"
 #include "savedgame/game_storage.h"
 #include <QProcess>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -110,6 +112,7 @@ private slots:
     void killedWhileSaving();
     void stoppedAtEveryCall_data();
     void stoppedAtEveryCall();
+    void nameGivenOnTheCommandLine();
 };
 
 void tst_SaveCrash::killedWhileSaving_data()
@@ -164,21 +167,32 @@ void tst_SaveCrash::stoppedAtEveryCall_data()
 {
     QTest::addColumn<bool>("inPlace");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("beside the game, killed") << false << "kill";
-    QTest::newRow("beside the game, a call fails") << false << "fail";
-    QTest::newRow("in place, killed") << true << "kill";
-    QTest::newRow("in place, a call fails") << true << "fail";
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    // Game 1 holds pencil marks and game 2, of the same length without them, none.
+    const struct {
+        const char *name;
+        int from, to;
+    } saves[] = {{"marks dropped, same length", 1, 2}, {"marks added", 2, 3}, {"other marks", 1, 3}};
+    for (const auto &save : saves)
+        for (const bool inPlace : {false, true})
+            for (const QString fault : {"kill", "fail"})
+                QTest::addRow("%s, %s, %s", inPlace ? "in place" : "beside the game",
+                              fault == "kill" ? "killed" : "a call fails", save.name)
+                    << inPlace << fault << save.from << save.to;
 }
 
-// The child saves game 2 over game 1 once, stopped at the first call that changes a
+// The child saves one game over another once, stopped at the first call that changes a
 // file, then at the second, and so on until it saves without being stopped.
 void tst_SaveCrash::stoppedAtEveryCall()
 {
     QFETCH(bool, inPlace);
     QFETCH(QString, fault);
+    QFETCH(int, from);
+    QFETCH(int, to);
     Folders folders(inPlace);
-    const GameRecord before = crash_game(1);
-    const GameRecord after = crash_game(2);
+    const GameRecord before = crash_game(from);
+    const GameRecord after = crash_game(to);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", FAULT_AT_CALL);
     environment.insert("TESSARO_FAULT", fault);
@@ -192,7 +206,7 @@ void tst_SaveCrash::stoppedAtEveryCall()
         QProcess child;
         environment.insert("TESSARO_FAULT_AT", QString::number(at));
         child.setProcessEnvironment(environment);
-        folders.start(child, {"2", "1"});
+        folders.start(child, {QString::number(to), "1"});
         QVERIFY(child.waitForFinished());
         const QString said = QString::fromLocal8Bit(child.readAllStandardError()).trimmed();
         const QByteArray round = QString("call %1 (%2)").arg(at).arg(said).toLocal8Bit();
@@ -202,8 +216,10 @@ void tst_SaveCrash::stoppedAtEveryCall()
         }
         const std::optional<GameRecord> game = folders.recoverable();
         QVERIFY2(game == before || game == after, round.constData());
-        if (game_storage::load(folders.path).game)
+        if (const game_storage::Loaded file = game_storage::load(folders.path); file.game)
             QVERIFY2(folders.contents() == bytesOf(before) || folders.contents() == bytesOf(after), round.constData());
+        else // the copy is offered with the reason
+            QVERIFY2(file.problem == "Sudoku Tessaro was stopped while saving it.", qPrintable(file.problem));
         QVERIFY2(allHold(folders.others(), after), round.constData());
         if (fault == "kill") {
             QVERIFY2(child.exitStatus() == QProcess::CrashExit, round.constData());
@@ -232,6 +248,38 @@ void tst_SaveCrash::stoppedAtEveryCall()
     QCOMPARE(folders.contents(), bytesOf(after));
     QCOMPARE(folders.others(), QStringList());
     qInfo("%d calls that change files", at - 1);
+}
+
+// Names that are not valid UTF-8 and give the same text reach the game alike; the one
+// given on the command line (as a file manager's double click gives it, relative to
+// the folder the game starts in) is the one opened and saved.
+void tst_SaveCrash::nameGivenOnTheCommandLine()
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray names[] = {"caf\xE9.sku", "caf\xE8.sku", "caf\xEF\xBF\xBD.sku"};
+    for (int k = 0; k < 3; ++k) {
+        const std::string bytes = game_file::write(crash_game(k + 1));
+        const int fd = ::open(folder + '/' + names[k], O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::close(fd) == 0);
+    }
+    QProcess child;
+    child.setWorkingDirectory(dir.path());
+    // The name as bytes, which a QString argument could not carry.
+    child.start("/bin/sh", {"-c", "exec \"$0\" \"$(printf 'caf\\350.sku')\" 7 1", SAVE_LOOP});
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.readAllStandardOutput(), "saving\nopened 2\n");
+    QCOMPARE(child.exitCode(), 0);
+    const auto heldIn = [&](const QByteArray &name) {
+        QFile file;
+        const int fd = ::open(folder + '/' + name, O_RDONLY | O_CLOEXEC);
+        const bool opened = file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        return opened ? game_file::read(file.readAll().toStdString()).game : std::nullopt;
+    };
+    QCOMPARE(heldIn(names[0]), crash_game(1));
+    QCOMPARE(heldIn(names[1]), crash_game(7));
+    QCOMPARE(heldIn(names[2]), crash_game(3));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size() + platform::undecodableNames(folder).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_SaveCrash)

@@ -171,6 +171,10 @@
         <source>Sudoku Tessaro</source>
         <translation>Sudoku Tessaro</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro was stopped while saving it.</source>
+        <translation>Sudoku Tessaro wurde beim Speichern dieser Datei unterbrochen.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -764,6 +768,20 @@ Best score: %3</source>
 Beste Zeit: %2
 Beste Punktzahl: %3</translation>
     </message>
+    <message>
+        <source>another Sudoku Tessaro kept them locked</source>
+        <translation>ein anderes Sudoku Tessaro hielt sie gesperrt</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Sudoku Tessaro may not write %2. Make that file and its folder yours to write; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Dieses Spiel wurde nicht in deine Rekorde aufgenommen: %1.<byte value="xd"/>Sudoku Tessaro darf %2 nicht schreiben. Gib dir Schreibrechte für diese Datei und ihren Ordner; das nächste abgeschlossene Spiel wird dann wieder erfasst.</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Dieses Spiel wurde nicht in deine Rekorde aufgenommen: %1.<byte value="xd"/>Deine Rekorde in %2 bleiben unverändert; das nächste abgeschlossene Spiel wird dann wieder erfasst.</translation>
+    </message>
 </context>
 <context>
     <name>TutorialPage</name>
@@ -1081,6 +1099,11 @@ Beste Punktzahl: %3</translation>
     <message>
         <source>Files here whose names this system cannot spell:</source>
         <translation>Dateien hier, deren Namen dieses System nicht schreiben kann:</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file Sudoku Tessaro wrote, so it was renamed %2 and the options start from their defaults.</source>
+        <extracomment>On the standard error at start. %1 is the settings file, %2 the name it was given.</extracomment>
+        <translation>%1 ist keine Einstellungsdatei von Sudoku Tessaro, daher wurde sie in %2 umbenannt, und die Optionen beginnen mit ihren Standardwerten.</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,10 @@
         <source>Sudoku Tessaro</source>
         <translation>Sudoku Tessaro</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro was stopped while saving it.</source>
+        <translation>Sudoku Tessaro se detuvo mientras lo guardaba.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -764,6 +768,20 @@ Mejor puntuación: %3</translation>
         <source>Records not saved</source>
         <translation>Récords no guardados</translation>
     </message>
+    <message>
+        <source>another Sudoku Tessaro kept them locked</source>
+        <translation>otro Sudoku Tessaro los mantenía bloqueados</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Sudoku Tessaro may not write %2. Make that file and its folder yours to write; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Esta partida no se ha añadido a tus récords: %1.<byte value="xd"/>Sudoku Tessaro no puede escribir en %2. Date permiso de escritura sobre ese archivo y su carpeta; la próxima partida que termines se volverá a registrar.</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Esta partida no se ha añadido a tus récords: %1.<byte value="xd"/>Tus récords en %2 se conservan como estaban; la próxima partida que termines se volverá a registrar.</translation>
+    </message>
 </context>
 <context>
     <name>TutorialPage</name>
@@ -1081,6 +1099,11 @@ Mejor puntuación: %3</translation>
     <message>
         <source>Files here whose names this system cannot spell:</source>
         <translation>Archivos de esta carpeta cuyo nombre este sistema no sabe escribir:</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file Sudoku Tessaro wrote, so it was renamed %2 and the options start from their defaults.</source>
+        <extracomment>On the standard error at start. %1 is the settings file, %2 the name it was given.</extracomment>
+        <translation>%1 no es un archivo de ajustes escrito por Sudoku Tessaro, así que se ha renombrado como %2 y las opciones vuelven a sus valores predeterminados.</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,10 @@
         <source>Sudoku Tessaro</source>
         <translation>Sudoku Tessaro</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro was stopped while saving it.</source>
+        <translation>Sudoku Tessaro a été interrompu pendant qu&apos;il l&apos;enregistrait.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -764,6 +768,20 @@ Meilleur score&#xa0;: %3</translation>
         <source>Records not saved</source>
         <translation>Records non enregistrés</translation>
     </message>
+    <message>
+        <source>another Sudoku Tessaro kept them locked</source>
+        <translation>une autre partie de Sudoku Tessaro les gardait verrouillés</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Sudoku Tessaro may not write %2. Make that file and its folder yours to write; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Cette partie n&apos;a pas été ajoutée à vos records : %1.<byte value="xd"/>Sudoku Tessaro n&apos;a pas le droit d&apos;écrire %2. Donnez-vous le droit d&apos;écrire ce fichier et son dossier ; la prochaine partie terminée sera de nouveau enregistrée.</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Cette partie n&apos;a pas été ajoutée à vos records : %1.<byte value="xd"/>Vos records dans %2 restent tels qu&apos;ils étaient ; la prochaine partie terminée sera de nouveau enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>TutorialPage</name>
@@ -1081,6 +1099,11 @@ Meilleur score&#xa0;: %3</translation>
     <message>
         <source>Files here whose names this system cannot spell:</source>
         <translation>Fichiers de ce dossier dont ce système ne sait pas écrire le nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file Sudoku Tessaro wrote, so it was renamed %2 and the options start from their defaults.</source>
+        <extracomment>On the standard error at start. %1 is the settings file, %2 the name it was given.</extracomment>
+        <translation>%1 n&apos;est pas un fichier de réglages écrit par Sudoku Tessaro ; il a donc été renommé %2 et les options reprennent leurs valeurs par défaut.</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,10 @@
         <source>Sudoku Tessaro</source>
         <translation>Sudoku Tessaro</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro was stopped while saving it.</source>
+        <translation>Sudoku Tessaro è stato interrotto mentre lo salvava.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -764,6 +768,20 @@ Miglior punteggio: %3</translation>
         <source>Records not saved</source>
         <translation>Record non salvati</translation>
     </message>
+    <message>
+        <source>another Sudoku Tessaro kept them locked</source>
+        <translation>un altro Sudoku Tessaro li teneva bloccati</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Sudoku Tessaro may not write %2. Make that file and its folder yours to write; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Questa partita non è stata aggiunta ai tuoi record: %1.<byte value="xd"/>Sudoku Tessaro non ha il permesso di scrivere %2. Concediti il permesso di scrittura su quel file e sulla sua cartella; la prossima partita completata verrà registrata di nuovo.</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Questa partita non è stata aggiunta ai tuoi record: %1.<byte value="xd"/>I tuoi record in %2 restano com&apos;erano; la prossima partita completata verrà registrata di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>TutorialPage</name>
@@ -1081,6 +1099,11 @@ Miglior punteggio: %3</translation>
     <message>
         <source>Files here whose names this system cannot spell:</source>
         <translation>File di questa cartella il cui nome questo sistema non sa scrivere:</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file Sudoku Tessaro wrote, so it was renamed %2 and the options start from their defaults.</source>
+        <extracomment>On the standard error at start. %1 is the settings file, %2 the name it was given.</extracomment>
+        <translation>%1 non è un file di impostazioni scritto da Sudoku Tessaro, quindi è stato rinominato %2 e le opzioni ripartono dai valori predefiniti.</translation>
     </message>
 </context>
 <context>

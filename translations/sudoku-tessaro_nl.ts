@@ -171,6 +171,10 @@
         <source>Sudoku Tessaro</source>
         <translation>Sudoku Tessaro</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro was stopped while saving it.</source>
+        <translation>Sudoku Tessaro werd onderbroken tijdens het opslaan ervan.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -764,6 +768,20 @@ Best score: %3</source>
 Beste tijd: %2
 Beste score: %3</translation>
     </message>
+    <message>
+        <source>another Sudoku Tessaro kept them locked</source>
+        <translation>een andere Sudoku Tessaro hield ze vergrendeld</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Sudoku Tessaro may not write %2. Make that file and its folder yours to write; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Dit spel is niet aan je records toegevoegd: %1.<byte value="xd"/>Sudoku Tessaro mag %2 niet schrijven. Geef jezelf schrijfrechten op dat bestand en de map ervan; het volgende voltooide spel wordt weer bijgehouden.</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Dit spel is niet aan je records toegevoegd: %1.<byte value="xd"/>Je records in %2 blijven zoals ze waren; het volgende voltooide spel wordt weer bijgehouden.</translation>
+    </message>
 </context>
 <context>
     <name>TutorialPage</name>
@@ -1081,6 +1099,11 @@ Beste score: %3</translation>
     <message>
         <source>Files here whose names this system cannot spell:</source>
         <translation>Bestanden hier waarvan dit systeem de naam niet kan spellen:</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file Sudoku Tessaro wrote, so it was renamed %2 and the options start from their defaults.</source>
+        <extracomment>On the standard error at start. %1 is the settings file, %2 the name it was given.</extracomment>
+        <translation>%1 is geen instellingenbestand van Sudoku Tessaro, dus het is hernoemd naar %2 en de opties beginnen bij hun standaardwaarden.</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,10 @@
         <source>Sudoku Tessaro</source>
         <translation>Sudoku Tessaro</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro was stopped while saving it.</source>
+        <translation>Sudoku Tessaro zostało przerwane podczas zapisywania tego pliku.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -767,6 +771,20 @@ Najlepszy wynik: %3</translation>
         <source>Records not saved</source>
         <translation>Nie zapisano rekordów</translation>
     </message>
+    <message>
+        <source>another Sudoku Tessaro kept them locked</source>
+        <translation>inna uruchomiona gra Sudoku Tessaro trzymała je zablokowane</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Sudoku Tessaro may not write %2. Make that file and its folder yours to write; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Ta gra nie została dodana do rekordów: %1.<byte value="xd"/>Sudoku Tessaro nie może zapisać %2. Nadaj sobie prawo zapisu do tego pliku i jego folderu; kolejna ukończona gra zostanie już zapisana.</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Ta gra nie została dodana do rekordów: %1.<byte value="xd"/>Twoje rekordy w %2 pozostają bez zmian; kolejna ukończona gra zostanie już zapisana.</translation>
+    </message>
 </context>
 <context>
     <name>TutorialPage</name>
@@ -1084,6 +1102,11 @@ Najlepszy wynik: %3</translation>
     <message>
         <source>Files here whose names this system cannot spell:</source>
         <translation>Pliki w tym folderze, których nazw ten system nie potrafi zapisać:</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file Sudoku Tessaro wrote, so it was renamed %2 and the options start from their defaults.</source>
+        <extracomment>On the standard error at start. %1 is the settings file, %2 the name it was given.</extracomment>
+        <translation>%1 nie jest plikiem ustawień zapisanym przez Sudoku Tessaro, więc zmieniono jego nazwę na %2, a opcje wracają do wartości domyślnych.</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,10 @@
         <source>Sudoku Tessaro</source>
         <translation>Sudoku Tessaro</translation>
     </message>
+    <message>
+        <source>Sudoku Tessaro was stopped while saving it.</source>
+        <translation>O Sudoku Tessaro foi interrompido enquanto o salvava.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -764,6 +768,20 @@ Melhor pontuação: %3</translation>
         <source>Records not saved</source>
         <translation>Recordes não salvos</translation>
     </message>
+    <message>
+        <source>another Sudoku Tessaro kept them locked</source>
+        <translation>outro Sudoku Tessaro os mantinha bloqueados</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Sudoku Tessaro may not write %2. Make that file and its folder yours to write; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Este jogo não foi adicionado aos seus recordes: %1.<byte value="xd"/>O Sudoku Tessaro não pode gravar %2. Dê a si mesmo permissão de gravação nesse arquivo e na pasta dele; o próximo jogo concluído voltará a ser registrado.</translation>
+    </message>
+    <message>
+        <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
+        <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
+        <translation>Este jogo não foi adicionado aos seus recordes: %1.<byte value="xd"/>Seus recordes em %2 continuam como estavam; o próximo jogo concluído voltará a ser registrado.</translation>
+    </message>
 </context>
 <context>
     <name>TutorialPage</name>
@@ -1081,6 +1099,11 @@ Melhor pontuação: %3</translation>
     <message>
         <source>Files here whose names this system cannot spell:</source>
         <translation>Arquivos desta pasta cujo nome este sistema não consegue escrever:</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file Sudoku Tessaro wrote, so it was renamed %2 and the options start from their defaults.</source>
+        <extracomment>On the standard error at start. %1 is the settings file, %2 the name it was given.</extracomment>
+        <translation>%1 não é um arquivo de configurações gravado pelo Sudoku Tessaro, por isso foi renomeado para %2 e as opções voltam aos valores padrão.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "clock/clock_text.h"
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,8 +34,11 @@ void RecordsWindow::show(const records::Records &r)
     games->setRowCount(int(r.last.size()));
     for (int row = 0; row < r.last.size(); ++row) {
         const records::Game &g = r.last[r.last.size() - 1 - row];
-        const QStringList cells = {g.date.toString("yyyy-MM-dd HH:mm"), convert_time(g.seconds), QString::number(g.hints),
-                                   QString::number(g.score), QString::number(g.difficulty, 'f', 2)};
+        // Dates and decimals as the player's language writes them.
+        const QLocale locale;
+        const QStringList cells = {locale.toString(g.date, QLocale::ShortFormat), convert_time(g.seconds),
+                                   QString::number(g.hints), QString::number(g.score),
+                                   locale.toString(g.difficulty, 'f', 2)};
         for (int column = 0; column < cells.size(); ++column)
             games->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
