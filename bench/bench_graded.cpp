@@ -2,8 +2,13 @@
 // makes one puzzle from its own seed. Grading: each repetition rates one of 1,000
 // puzzles of the grade made beforehand. The aggregates are over puzzles: median,
 // 99th percentile and maximum. "attempts" counts the grids a puzzle took; "rating"
-// is its hardest step in tenths.
+// is its hardest step in tenths. Explaining: the next step of a classic board (the
+// fixed pattern of givens over a random grid, most often no step at all), wrong
+// entries looked for first.
+#include "engine/answer_count.h"
+#include "engine/givens.h"
 #include "engine/graded_puzzle.h"
+#include "engine/logic_explain.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -65,7 +70,33 @@ void BM_grade(benchmark::State &state)
     state.counters["steps"] = r.steps;
 }
 
+void BM_explain_classic(benchmark::State &state)
+{
+    static std::mt19937_64 random(11);
+    const logic::Grid solution = logic::randomGrid(random);
+    logic::Grid board{};
+    logic::Givens givens{};
+    for (int k = 0; k < 81; ++k)
+        if ((givens[k] = is_given(k / 9 + 1, k % 9 + 1)))
+            board[k] = solution[k];
+    board = logic::rate(board).reached;
+    logic::Explanation e;
+    for (auto _ : state) {
+        e = logic::explain(board, givens);
+        benchmark::DoNotOptimize(e);
+    }
+    state.counters["step"] = e.step ? 1 : 0;
+}
+
 } // namespace
+
+BENCHMARK(BM_explain_classic)
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->ComputeStatistics("p99", percentile99)
+    ->ComputeStatistics("max", maximum)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_make)
     ->ArgName("grade")

@@ -50,19 +50,4 @@ bool Position::solved() const
     return true;
 }
 
-bool Position::stuck() const
-{
-    for (int k = 0; k < 81; ++k)
-        if (digits[k] == 0 && candidates[k] == 0)
-            return true;
-    for (const auto &unit : geometry.cells) {
-        Mask covered = 0;
-        for (int k : unit)
-            covered |= digits[k] ? bit(digits[k]) : candidates[k];
-        if (covered != All)
-            return true;
-    }
-    return false;
-}
-
 } // namespace logic

@@ -68,9 +68,6 @@ struct Position {
     void place(int k, int digit);
     void apply(const Step &step);
     bool solved() const;
-    // Some empty cell has no candidate left, or some unit has no place left for a
-    // digit it lacks: no completion can follow.
-    bool stuck() const;
 };
 
 } // namespace logic
