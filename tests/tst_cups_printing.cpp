@@ -373,7 +373,7 @@ void tst_CupsPrinting::unprintedWorksheetIsKeptAsPdf()
     if (slow) {
         QVERIFY2(ticksWhenTold > 0, "the game stood still while the printer was tried");
         QVERIFY2(progressWhileWaiting, "nothing showed that the worksheet was on its way");
-        QVERIFY2(waitedMs > silentServerSeconds * 1000 - 250 && waitedMs < silentServerSeconds * 1000 + 1500,
+        QVERIFY2(waitedMs > silentServerSeconds * 1000 - 250 && waitedMs < silentServerSeconds * 1000 + 600,
                  qPrintable(QString("the message came after %1 ms").arg(waitedMs)));
     }
     QVERIFY(form2().isEnabled());
