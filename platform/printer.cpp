@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -141,25 +142,38 @@ struct Outcome {
     QString reason;   // the words of CUPS or of the system, in the system's language
     int accepted = 0; // the sheets that CUPS took before anything went wrong
     bool paused = false;
+    int seconds = 0;  // how long the server had in all
 };
 
 // The player is never asked for a password from a thread without a window: a server
 // that wants one refuses the job instead.
 const char *noPassword(const char *, http_t *, const char *, const char *, void *) { return nullptr; }
 
-// Called by CUPS when the server has been silent for answerSeconds: that ends the wait.
-int silence(http_t *, void *silent)
+// One deadline over the whole exchange with the server: CUPS asks after every short
+// silence whether to go on waiting, and once the deadline has passed the answer is no.
+struct Patience {
+    QDeadlineTimer deadline;
+    bool ranOut = false;
+};
+
+// Seconds of silence between CUPS's questions.
+constexpr double silenceStep = 0.1;
+
+int goOnWaiting(http_t *, void *patience)
 {
-    *static_cast<bool *>(silent) = true;
-    return 0;
+    auto &p = *static_cast<Patience *>(patience);
+    p.ranOut = p.ranOut || p.deadline.hasExpired();
+    return p.ranOut ? 0 : 1;
 }
 
 // Hands the pages to the default printer, one job each, in order, stopping at the first
 // that is not accepted. Runs on a thread of its own: CUPS keeps its settings and last
 // error for each thread, so the server is read anew for every worksheet.
-Outcome submit(const QList<Page> &pages)
+Outcome submit(const QList<Page> &pages, int seconds)
 {
     Outcome out;
+    out.seconds = seconds;
+    Patience patience{QDeadlineTimer(std::chrono::seconds(seconds))};
     const Cups *lib = cups();
     if (!lib) {
         out.kind = Outcome::NoLibrary;
@@ -169,19 +183,22 @@ Outcome submit(const QList<Page> &pages)
     out.server = QString::fromUtf8(lib->cupsServer());
     if (!out.server.startsWith('/'))
         out.server += ':' + QString::number(lib->ippPort());
-    bool silent = false;
     const auto failed = [&](Outcome::Kind kind) {
-        out.kind = silent ? Outcome::Silent : kind;
+        out.kind = patience.ranOut ? Outcome::Silent : kind;
         out.reason = QString::fromUtf8(lib->cupsLastErrorString());
         return out;
     };
     using Http = std::unique_ptr<http_t, decltype(&httpClose)>;
     const Http http(lib->httpConnect2(lib->cupsServer(), lib->ippPort(), nullptr, AF_UNSPEC, lib->cupsEncryption(), 1,
-                                      answerSeconds * 1000, nullptr),
+                                      int(patience.deadline.remainingTime()), nullptr),
                     lib->httpClose);
-    if (!http)
-        return failed(Outcome::Unreachable);
-    lib->httpSetTimeout(http.get(), answerSeconds, silence, &silent);
+    // CUPS gives "Host is down" for every connection that fails, whatever the cause (no
+    // socket, nobody listening, no route), so its words are no help to the player here.
+    if (!http) {
+        out.kind = Outcome::Unreachable;
+        return out;
+    }
+    lib->httpSetTimeout(http.get(), silenceStep, goOnWaiting, &patience);
 
     const auto freeDest = [lib](cups_dest_t *d) { lib->cupsFreeDests(1, d); };
     using Dest = std::unique_ptr<cups_dest_t, decltype(freeDest)>;
@@ -210,7 +227,7 @@ Outcome submit(const QList<Page> &pages)
                    == HTTP_STATUS_CONTINUE;
         if (lib->cupsFinishDocument(http.get(), dest->name) != IPP_STATUS_OK || !sent) {
             const Outcome refused = failed(Outcome::Refused);
-            if (!silent)
+            if (!patience.ranOut)
                 lib->cupsCancelJob2(http.get(), dest->name, job, 0);
             return refused;
         }
@@ -253,7 +270,7 @@ QString whyNotPrinted(const Outcome &out)
         return text(QT_TRANSLATE_NOOP("platform", "No printer could be reached: the print server at %1 did not answer "
                                                   "within %2 seconds."))
             .arg(out.server)
-            .arg(answerSeconds);
+            .arg(out.seconds);
     case Outcome::NoPrinter:
         return text(QT_TRANSLATE_NOOP("platform", "No printer is set up: the print server at %1 has no default printer."))
             .arg(out.server);
@@ -381,6 +398,8 @@ QWidget *progressLater()
 
 class CupsPrinter final : public Printer {
 public:
+    explicit CupsPrinter(int seconds) : seconds_(seconds) {}
+
     void print(const QList<Sheet> &sheets) override
     {
         if (sheets.isEmpty())
@@ -396,7 +415,7 @@ public:
         }
         QWidget *progress = progressLater();
         auto outcome = std::make_shared<Outcome>();
-        QThread *worker = QThread::create([pages, outcome] { *outcome = submit(pages); });
+        QThread *worker = QThread::create([pages, outcome, seconds = seconds_] { *outcome = submit(pages, seconds); });
         QObject::connect(worker, &QThread::finished, worker, [worker, progress, pages, outcome] {
             delete progress;
             worker->deleteLater();
@@ -409,6 +428,9 @@ public:
 
     // Worksheets handed to a thread and not yet reported on.
     static inline int sending = 0;
+
+private:
+    const int seconds_;
 };
 
 } // namespace
@@ -419,7 +441,7 @@ void finishPrinting()
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-std::unique_ptr<Printer> cupsPrinter() { return std::make_unique<CupsPrinter>(); }
+std::unique_ptr<Printer> cupsPrinter(int seconds) { return std::make_unique<CupsPrinter>(seconds); }
 
 template <>
 std::unique_ptr<Printer> Service<Printer>::makeDefault()

@@ -39,7 +39,8 @@ inline void print(const QList<Sheet> &sheets) { Service<Printer>::get().print(sh
 // the sheet's own size when it fits, scaled down to fit otherwise, centred.
 void drawSheet(QPainter &painter, const Sheet &sheet, const QRect &area, int dotsPerInch);
 
-// How long the print server may stay silent before it counts as not answering.
+// How long the print server has for a worksheet, from the connection to the last sheet
+// accepted, before it counts as not answering.
 inline constexpr int answerSeconds = 5;
 
 // No printer prints closer to the paper's edge than this, in millimetres (a quarter inch).
@@ -53,15 +54,15 @@ QByteArray sheetPdf(const Sheet &sheet);
 // The system's printer. Each sheet is drawn as sheetPdf at once; the sheets then go to
 // the default printer of the CUPS server that the environment names (CUPS_SERVER, or
 // the local one) on a thread of their own, one job per sheet, so that the game stays
-// usable, with a busy window when that takes more than a second. Every exchange with
-// the server gives up after answerSeconds of silence. A sheet counts as printed only
+// usable, with a busy window when that takes more than a second. The exchange with the
+// server gives up once it has taken `seconds` in all. A sheet counts as printed only
 // once CUPS has accepted the whole job. A sheet that is not printed (no server, a
 // silent one, no printer, a printer that refuses the job) is saved as that PDF in the
 // player's documents folder (made when missing), named with the date and time. Once
 // CUPS is done with the worksheet, one message box says what went wrong and where the
 // PDFs are, or that they could not be written either; a printer that is paused keeps
 // the jobs in its queue, and the message box says so.
-std::unique_ptr<Printer> cupsPrinter();
+std::unique_ptr<Printer> cupsPrinter(int seconds = answerSeconds);
 
 // Called as the game ends: waits until the worksheets still on their way to the printer
 // are done with, the busy window showing, and tells the player what came of them as it

@@ -9,6 +9,7 @@
 #include "support/worksheet_printing.h"
 #include "windows/board_window.h"
 #include "windows/worksheet_page.h"
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -167,6 +168,13 @@ private:
     QList<int> accepted_;
 };
 
+// How long the printer gives a silent server here, rather than the game's answerSeconds:
+// long enough for the busy window to show, short enough not to hold up the tests.
+constexpr int silentServerSeconds = 3;
+
+// Installs the game's printer, giving the server `seconds` for a worksheet.
+void useCupsPrinter(int seconds) { platform::Service<platform::Printer>::install(platform::cupsPrinter(seconds)); }
+
 // Whether the window that says a worksheet is on its way is up.
 bool progressShown()
 {
@@ -290,20 +298,20 @@ void tst_CupsPrinting::unprintedWorksheetIsKeptAsPdf_data()
         << false;
     QTest::newRow("server without printers")
         << "no printer" << "No printer is set up: the print server at %1 has no default printer.\r" << false;
+    // What the system says about a socket that is not there ("Host is down") is no help.
     QTest::newRow("no server") << "none"
-                               << QString::fromUtf8(
-                                      "No printer could be reached: the connection to the print server at %1 failed "
-                                      "with \u201C")
+                               << "No printer could be reached: the connection to the print server at %1 failed.\r"
                                << false;
     QTest::newRow("server that never answers")
         << "silent"
         << "No printer could be reached: the print server at %1 did not answer within "
-               + QString::number(platform::answerSeconds) + " seconds.\r"
+               + QString::number(silentServerSeconds) + " seconds.\r"
         << true;
 }
 
 // The game goes on while the printer is tried. Then one message says why the
-// worksheet did not print and where its pages were kept in Documents, one PDF each.
+// worksheet did not print and where its pages were kept in Documents, one PDF each. A
+// silent server gets the time the message names, in all, and no longer.
 void tst_CupsPrinting::unprintedWorksheetIsKeptAsPdf()
 {
     QFETCH(QString, server);
@@ -314,6 +322,7 @@ void tst_CupsPrinting::unprintedWorksheetIsKeptAsPdf()
         const QString address = serverFolder.filePath("silent.sock");
         silent = std::make_unique<SilentServer>(address);
         qputenv("CUPS_SERVER", address.toUtf8());
+        useCupsPrinter(silentServerSeconds);
         why.replace("%1", address);
     } else {
         why.replace("%1", socket());
@@ -338,11 +347,14 @@ void tst_CupsPrinting::unprintedWorksheetIsKeptAsPdf()
     };
     printPages(true, true);
     QVERIFY(!QTest::currentTestFailed());
+    QElapsedTimer waited;
+    waited.start();
     if (slow)
         QTRY_VERIFY_WITH_TIMEOUT(progressShown() || !messages->asked.isEmpty(), 30000);
     const bool progressWhileWaiting = progressShown();
     waitForTheMessage();
     QVERIFY(!QTest::currentTestFailed());
+    const qint64 waitedMs = waited.elapsed();
     const QString &prompt = messages->asked[0].prompt;
 
     const QStringList kept = QDir(documents()).entryList(QDir::Files, QDir::Name);
@@ -361,6 +373,8 @@ void tst_CupsPrinting::unprintedWorksheetIsKeptAsPdf()
     if (slow) {
         QVERIFY2(ticksWhenTold > 0, "the game stood still while the printer was tried");
         QVERIFY2(progressWhileWaiting, "nothing showed that the worksheet was on its way");
+        QVERIFY2(waitedMs > silentServerSeconds * 1000 - 250 && waitedMs < silentServerSeconds * 1000 + 600,
+                 qPrintable(QString("the message came after %1 ms").arg(waitedMs)));
     }
     QVERIFY(form2().isEnabled());
     QVERIFY(jobs().isEmpty());
@@ -395,6 +409,7 @@ void tst_CupsPrinting::quittingWaitsForTheWorksheet()
     const QString address = serverFolder.filePath("silent.sock");
     SilentServer silent(address);
     qputenv("CUPS_SERVER", address.toUtf8());
+    useCupsPrinter(silentServerSeconds);
     printPages(true, false);
     QVERIFY(!QTest::currentTestFailed());
 

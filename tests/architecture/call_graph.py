@@ -1,16 +1,26 @@
 #!/usr/bin/env python3
-"""Calls go one way through the source tree, as includes do.
+"""Includes and calls go one way through the source tree.
+
+Reads every source file's #include lines: a file that includes from a folder above
+its own (shell/ above commands/ above windows/ ...) goes against the grain. Inline
+functions, inline variables and templates are compiled into every object that uses
+them, so only the includes show who uses them.
 
 Reads the game library's object files with nm: every symbol an object uses but
 does not define is looked up among the symbols the other folders define, and a use
-of a folder above the object's own (shell/ above commands/ above windows/ ...) is a
-call against the grain. Prints the count of symbols used between each pair of
-folders and fails when any goes upwards.
+of a folder above the object's own is a call against the grain. This also finds what
+the includes do not show: a function declared by hand where it is used, a class whose
+vtable or type information lives in a higher folder.
 
-usage: call_graph.py OBJECT...
+Prints the count of includes and of symbols used between each pair of folders and
+fails when any goes upwards.
+
+usage: call_graph.py SOURCE_DIR OBJECT...
 """
 import collections
 import os
+import pathlib
+import re
 import subprocess
 import sys
 
@@ -18,6 +28,11 @@ import sys
 LEVELS = [["platform"], ["engine", "clock", "savedgame"], ["assets"], ["windows"], ["commands"], ["shell"]]
 LEVEL = {folder: rank for rank, folders in enumerate(LEVELS) for folder in folders}
 STRONG = set("TDBR")  # defined here and nowhere else: not weak, not inline, not a template
+# Weak or unique: inline functions and variables, template instances, vtables and type
+# information. Each object that uses one may hold its own copy, so such a symbol names
+# its folder only when the objects of one folder alone define it.
+WEAK = set("WVu")
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
 
 
 def folder_of(obj):
@@ -30,14 +45,40 @@ def folder_of(obj):
 
 def symbols(obj):
     out = subprocess.run(["nm", "--format=posix", obj], check=True, capture_output=True, text=True).stdout
-    defined, used = set(), set()
+    strong, weak, used = set(), set(), set()
     for line in out.splitlines():
         name, kind = line.split(" ")[:2]
         if kind == "U":
             used.add(name)
         elif kind in STRONG:
-            defined.add(name)
-    return defined, used
+            strong.add(name)
+        elif kind in WEAK:
+            weak.add(name)
+    return strong, weak, used
+
+
+def includes(source_dir):
+    """(folder, included folder, including file) for each include between folders."""
+    found = []
+    for folder in LEVEL:
+        for path in sorted((pathlib.Path(source_dir) / folder).rglob("*")):
+            if path.suffix not in (".cpp", ".h", ".in") or not path.is_file():
+                continue
+            for included in INCLUDE.findall(path.read_text(encoding="utf-8")):
+                target = included.split("/")[0]
+                if target in LEVEL and target != folder:
+                    found.append((folder, target, f"{path.relative_to(source_dir)} includes {included}"))
+    return found
+
+
+def report(title, pairs):
+    """Prints the count for each pair of folders and returns the uses that go upwards."""
+    counts = collections.Counter((user, definer) for user, definer, _ in pairs)
+    print(f"{title} (user -> definer: count):")
+    for (user, definer), n in sorted(counts.items(), key=lambda kv: (LEVEL[kv[0][0]], kv[0])):
+        arrow = "UPWARDS" if LEVEL[definer] > LEVEL[user] else ""
+        print(f"  {user:10} -> {definer:10} {n:4} {arrow}")
+    return [p for p in pairs if LEVEL[p[1]] > LEVEL[p[0]]]
 
 
 def demangled(names):
@@ -45,36 +86,37 @@ def demangled(names):
 
 
 def main():
-    objects = [o for o in sys.argv[1:] if o.endswith(".o")]
+    source_dir = sys.argv[1]
+    objects = [o for o in sys.argv[2:] if o.endswith(".o")]
     owner = {}
+    weak_owners = collections.defaultdict(set)
     uses = {}
     for obj in objects:
         folder = folder_of(obj)
-        defined, used = symbols(obj)
+        strong, weak, used = symbols(obj)
         if folder:
-            for name in defined:
+            for name in strong:
                 owner[name] = folder
+            for name in weak:
+                weak_owners[name].add(folder)
             uses.setdefault(folder, set()).update(used)
-    counts = collections.Counter()
-    upward = []
+    for name, folders in weak_owners.items():
+        if len(folders) == 1 and name not in owner:
+            owner[name] = next(iter(folders))
+    calls = []
     for folder, used in sorted(uses.items()):
         for name in sorted(used):
             target = owner.get(name)
-            if not target or target == folder:
-                continue
-            counts[(folder, target)] += 1
-            if LEVEL[target] > LEVEL[folder]:
-                upward.append((folder, target, name))
-    print("symbols used between folders (user -> definer: count):")
-    for (user, definer), n in sorted(counts.items(), key=lambda kv: (LEVEL[kv[0][0]], kv[0])):
-        arrow = "UPWARDS" if LEVEL[definer] > LEVEL[user] else ""
-        print(f"  {user:10} -> {definer:10} {n:4} {arrow}")
-    if upward:
-        print(f"\n{len(upward)} calls go against the grain:")
-        for (user, definer, _), name in zip(upward, demangled([u[2] for u in upward])):
-            print(f"  {user}/ uses {definer}/: {name}")
-        return 1
-    return 0
+            if target and target != folder:
+                calls.append((folder, target, name))
+
+    upward_includes = report("includes between folders", includes(source_dir))
+    upward_calls = report("symbols used between folders", calls)
+    for user, definer, what in upward_includes:
+        print(f"  against the grain: {user}/ includes from {definer}/: {what}")
+    for (user, definer, _), name in zip(upward_calls, demangled([u[2] for u in upward_calls])):
+        print(f"  against the grain: {user}/ uses {definer}/: {name}")
+    return 1 if upward_includes or upward_calls else 0
 
 
 if __name__ == "__main__":
