@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless; then runs the unit and
-# widget tests again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
+# Installs what is missing, builds, and runs every test headless: the end-to-end tests,
+# the fuzzers, the package and the call graph on the Release build (build/), then the
+# unit and widget tests under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/ensure-packages.sh"
