@@ -60,10 +60,13 @@ Form2::Form2()
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
     connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this, &Form2::switchPane);
-    int percent = zoom::inUse();
-    while (percent > zoom::Steps.front() && !fitsScreen(percent))
-        percent = zoom::stepDown(percent);
-    layOut(percent);
+    // Windows built from now on are no larger than the board at the largest step its screen has room for.
+    int largest = zoom::Steps.front();
+    for (const int step : zoom::Steps)
+        if (fitsScreen(step))
+            largest = step;
+    zoom::limit(largest);
+    layOut(zoom::inUse());
     resize(sizeHint());
     platform::fitOnScreen(*this);
 }
