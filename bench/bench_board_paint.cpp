@@ -1,6 +1,8 @@
 // Repainting the board with every pencil mark set and every highlight on: a key or a
-// click that changes marks or highlights must repaint within one frame.
+// click that changes marks or highlights must repaint within one frame, at the game's
+// own size and at its largest size step.
 #include "engine/marks.h"
+#include "platform/units.h"
 #include "shell/wiring.h"
 #include "tests/support/worked_board.h"
 #include "commands/current_game.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -18,8 +21,9 @@
 namespace {
 
 // The board of the worked grid, every open cell holding all nine marks, a clash, every
-// highlight on and the keyboard on the clashing cell.
-Form2 &markedBoard()
+// highlight on and the keyboard on the clashing cell, at a size factor: its window made
+// as large as the board at that step, whatever the screen.
+Form2 &markedBoard(int percent = 100)
 {
     model::Game game = model::newGame(worked::grid(worked::rows));
     for (model::Cell &c : game.cells)
@@ -33,20 +37,23 @@ Form2 &markedBoard()
     // The focus, and with it the row, column, box and digit highlights, needs an active window.
     QApplication::setActiveWindow(&board);
     board.Number[cell::index(1, 2)]->setFocus();
+    board.resize(units::Scale{percent}.size(11880, 8250) + QSize(0, board.menuBar()->height()));
     QCoreApplication::processEvents();
     return board;
 }
 
 void BM_repaint_marked_board(benchmark::State &state)
 {
-    Form2 &board = markedBoard();
+    Form2 &board = markedBoard(int(state.range(0)));
+    if (board.zoomShown() != state.range(0))
+        state.SkipWithError("the board did not take the step");
     QImage image(board.size() * board.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter p(&image);
         board.render(&p);
     }
 }
-BENCHMARK(BM_repaint_marked_board)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_repaint_marked_board)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // Counts the board's cells painted.
 struct PaintedCells : QObject {

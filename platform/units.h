@@ -25,6 +25,30 @@ inline QFont font(const char *family, qreal points, int weight = QFont::Normal, 
     return f;
 }
 
+// The game's windows at a size factor, in percent: 100 is the game's own size, where
+// every length and font is exactly as given. Pens and offsets given in pixels at the
+// game's own size grow with the factor too.
+struct Scale {
+    int percent = 100;
+
+    constexpr int operator()(int t) const { return (t * percent + 750) / 1500; }
+    constexpr QRect rect(int left, int top, int width, int height) const
+    {
+        return QRect((*this)(left), (*this)(top), (*this)(width), (*this)(height));
+    }
+    constexpr QSize size(int width, int height) const { return QSize((*this)(width), (*this)(height)); }
+    constexpr qreal factor() const { return percent / 100.0; }
+    constexpr int pixels(int atFullSize) const { return (atFullSize * percent + 50) / 100; }
+    QFont font(const char *family, qreal points, int weight = QFont::Normal, bool italic = false) const
+    {
+        return units::font(family, percent == 100 ? points : points * percent / 100, weight, italic);
+    }
+};
+static_assert(Scale{}(615) == twips(615) && Scale{}(8) == twips(8) && Scale{}(7) == twips(7), "100 % is the game's own size");
+
+// The factor the game's windows are laid out at (platform/zoom.h).
+Scale zoomed();
+
 inline QColor bgr(quint32 value)
 {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));

@@ -1,10 +1,12 @@
 #include "assets/artwork.h"
 #include "platform/data_dir.h"
+#include "platform/units.h"
 #include <QFile>
 #include <QtEndian>
 #include <QtTest>
 
-// The pictures must fill the places the windows give them at every pixel ratio, the
+// The pictures must fill the places the windows give them at every pixel ratio and
+// at the windows' size factors (places in twips, as the windows give them), the
 // button words and the Start lettering must stay inside their plates, and the intro
 // clip must last 12.2 seconds.
 class tst_Artwork : public QObject {
@@ -23,7 +25,8 @@ private slots:
 
 namespace {
 
-const QRect StartArea(200, 144, 185, 73);
+// A row's name at a size factor of the windows: nothing at the game's own size.
+QByteArray zoomed(int percent) { return percent == 100 ? QByteArray() : " at " + QByteArray::number(percent) + " %"; }
 
 // The bounding box, in device pixels, of the pixels that pass the test.
 template <typename Test>
@@ -59,14 +62,17 @@ void tst_Artwork::picturesFillTheirPlaces_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<qreal>("minimumCover"); // share of pixels that are not transparent
-    for (const qreal ratio : {1.0, 2.0}) {
-        const QByteArray at = ratio == 1 ? " at 1x" : " at 2x";
-        QTest::newRow("DONE button" + at) << "DONE" << QSize(45, 12) << ratio << 0.95;
-        QTest::newRow("NEW PUZZLE button" + at) << "NEW PUZZLE" << QSize(104, 13) << ratio << 0.95;
-        QTest::newRow("logo on the board" + at) << "logo" << QSize(161, 65) << ratio << 0.3;
-        QTest::newRow("logo in the about box" + at) << "logo" << QSize(255, 162) << ratio << 0.3;
-        QTest::newRow("button backing" + at) << "menu back" << QSize(137, 193) << ratio << 0.95;
-        QTest::newRow("start scene" + at) << "start" << QSize(519, 360) << ratio << 1.0;
+    for (const int percent : {100, 150, 300}) {
+        const units::Scale z{percent};
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QByteArray at = (ratio == 1 ? " at 1x" : " at 2x") + zoomed(percent);
+            QTest::newRow("DONE button" + at) << "DONE" << z.size(680, 180) << ratio << 0.95;
+            QTest::newRow("NEW PUZZLE button" + at) << "NEW PUZZLE" << z.size(1560, 200) << ratio << 0.95;
+            QTest::newRow("logo on the board" + at) << "logo" << z.size(2415, 975) << ratio << 0.3;
+            QTest::newRow("logo in the about box" + at) << "logo" << z.size(3825, 2430) << ratio << 0.3;
+            QTest::newRow("button backing" + at) << "menu back" << z.size(2055, 2895) << ratio << 0.95;
+            QTest::newRow("start scene" + at) << "start" << z.size(7785, 5400) << ratio << 1.0;
+        }
     }
 }
 
@@ -82,7 +88,8 @@ void tst_Artwork::picturesFillTheirPlaces()
     else if (picture == "menu back")
         pm = art::menuBack(size, ratio);
     else if (picture == "start")
-        pm = art::startScene(size, StartArea, ratio);
+        pm = art::startScene(size, QTransform::fromScale(size.width() / 519.0, size.height() / 360.0)
+                                       .mapRect(QRectF(200, 144, 185, 73)).toRect(), ratio);
     else
         pm = art::buttonWord(picture, size, ratio);
     QCOMPARE(pm.devicePixelRatio(), ratio);
@@ -100,12 +107,14 @@ void tst_Artwork::buttonWordsAreOrangeYellowOnDarkRed_data()
     QTest::addColumn<qreal>("ratio");
     const struct {
         const char *word;
-        QSize size;
-    } buttons[] = {{"DONE", {45, 12}},  {"HINT", {38, 12}},        {"CHECK", {57, 12}},
-                   {"SOLVE", {55, 13}}, {"NEW PUZZLE", {104, 13}}, {"QUIT", {39, 12}}};
-    for (const qreal ratio : {1.0, 2.0})
-        for (const auto &b : buttons)
-            QTest::addRow("%s at %gx", b.word, ratio) << b.word << b.size << ratio;
+        QSize twips;
+    } buttons[] = {{"DONE", {680, 180}},  {"HINT", {570, 180}},        {"CHECK", {855, 180}},
+                   {"SOLVE", {820, 200}}, {"NEW PUZZLE", {1560, 200}}, {"QUIT", {580, 180}}};
+    for (const int percent : {100, 150, 300})
+        for (const qreal ratio : {1.0, 2.0})
+            for (const auto &b : buttons)
+                QTest::addRow("%s at %gx%s", b.word, ratio, zoomed(percent).constData())
+                    << b.word << units::Scale{percent}.size(b.twips.width(), b.twips.height()) << ratio;
 }
 
 void tst_Artwork::buttonWordsAreOrangeYellowOnDarkRed()
@@ -132,8 +141,11 @@ void tst_Artwork::buttonWordsAreOrangeYellowOnDarkRed()
 void tst_Artwork::startLetteringLiesInTheStartArea_data()
 {
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("1x") << 1.0;
-    QTest::newRow("2x") << 2.0;
+    QTest::addColumn<int>("percent");
+    for (const int percent : {100, 150, 300}) {
+        QTest::newRow("1x" + zoomed(percent)) << 1.0 << percent;
+        QTest::newRow("2x" + zoomed(percent)) << 2.0 << percent;
+    }
 }
 
 // The lettering's white face is the only near-white part of the scene, so its
@@ -141,8 +153,11 @@ void tst_Artwork::startLetteringLiesInTheStartArea_data()
 void tst_Artwork::startLetteringLiesInTheStartArea()
 {
     QFETCH(qreal, ratio);
-    const QImage image = art::startScene(QSize(519, 360), StartArea, ratio).toImage();
-    const QRect area(StartArea.topLeft() * ratio, StartArea.size() * ratio);
+    QFETCH(int, percent);
+    const units::Scale z{percent};
+    const QRect startArea = z.rect(3000, 2160, 2775, 1095);
+    const QImage image = art::startScene(z.size(7785, 5400), startArea, ratio).toImage();
+    const QRect area(startArea.topLeft() * ratio, startArea.size() * ratio);
     const QRect lettering = boxOf(image, nearWhite);
     QVERIFY2(area.contains(lettering), qPrintable(QString("lettering at %1,%2 %3x%4").arg(lettering.x()).arg(lettering.y()).arg(lettering.width()).arg(lettering.height())));
     QVERIFY(lettering.width() >= area.width() * 3 / 4);

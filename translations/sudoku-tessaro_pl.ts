@@ -474,6 +474,22 @@
         <translation>Rek&amp;ordy</translation>
     </message>
     <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>Rozmiar &amp;rzeczywisty</translation>
+    </message>
+    <message>
         <source>PENCIL</source>
         <translation>OŁÓWEK</translation>
     </message>

@@ -9,7 +9,7 @@
 #include <QSettings>
 
 // The board's menus: File and Help as every window of the game has them, and between
-// them the Play menu of aids.
+// them the Play menu of aids and the View menu of sizes.
 
 QAction *Form2::addItem(QMenu *menu, const char *caption, const char *keys)
 {
@@ -38,6 +38,7 @@ void Form2::createMenus()
     connect(fileMenu, &QMenu::aboutToShow, this, &Form2::playerLeft);
     connect(helpMenu, &QMenu::aboutToShow, this, &Form2::playerLeft);
     createPlayMenu();
+    createViewMenu();
 }
 
 // The Play menu stands between File and Help. Its items leave the clock running: they

@@ -4,11 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-using units::twipsRect;
-
 namespace {
 
 constexpr quint32 BoardBlue = 0x00C00000;
+constexpr int BoardWidth = 11880; // twips at the game's own size
+constexpr int BoardHeight = 8250;
 
 } // namespace
 
@@ -19,22 +19,39 @@ BoardSurface::BoardSurface(Form2 *board) : QWidget(board), board_(board)
     QPalette p = palette();
     p.setColor(QPalette::Window, units::bgr(BoardBlue));
     setPalette(p);
-    setFixedSize(units::twipsSize(11880, 8250));
+    setMinimumSize(units::twipsSize(BoardWidth, BoardHeight));
+}
+
+void BoardSurface::showAt(const units::Scale &scale, QPoint origin)
+{
+    scale_ = scale;
+    origin_ = origin;
+    update();
+}
+
+QSize BoardSurface::sizeHint() const { return scale_.size(BoardWidth, BoardHeight); }
+
+void BoardSurface::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    board_->fitContent();
 }
 
 void BoardSurface::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setPen(QPen(Qt::white, 1));
+    p.translate(origin_);
+    const units::Scale &z = scale_;
+    p.setPen(QPen(Qt::white, z.pixels(1)));
     for (int row : {240, 2760, 5280})
         for (int column : {240, 2760, 5280})
-            p.drawRect(twipsRect(column, row, 2535, 2535));
-    p.setPen(QPen(Qt::black, 4));
-    p.drawRect(twipsRect(120, 120, 7815, 7815));
-    p.setPen(QPen(Qt::black, 4, Qt::DashLine));
-    p.drawRect(twipsRect(7920, 120, 3855, 7815));
-    p.setPen(QPen(Qt::black, 2));
-    p.drawRect(twipsRect(8040, 240, 3615, 7575));
+            p.drawRect(z.rect(column, row, 2535, 2535));
+    p.setPen(QPen(Qt::black, z.pixels(4)));
+    p.drawRect(z.rect(120, 120, 7815, 7815));
+    p.setPen(QPen(Qt::black, z.pixels(4), Qt::DashLine));
+    p.drawRect(z.rect(7920, 120, 3855, 7815));
+    p.setPen(QPen(Qt::black, z.pixels(2)));
+    p.drawRect(z.rect(8040, 240, 3615, 7575));
 }
 
 void BoardSurface::mouseMoveEvent(QMouseEvent *event)

@@ -6,6 +6,7 @@
 #include "platform/lazy_window.h"
 #include "platform/picture_box.h"
 #include "platform/screen_fit.h"
+#include "platform/zoom.h"
 #include "platform/units.h"
 #include "windows/accessibility.h"
 #include "windows/board_surface.h"
@@ -18,8 +19,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QShortcut>
-
-using units::twipsRect;
 
 namespace {
 
@@ -50,8 +49,9 @@ Form2::Form2()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sudoku Tessaro");
-    setFont(units::font("Arial", 20.25));
+    letter(this, "Arial", 20.25);
     auto *surface = new BoardSurface(this);
+    surface_ = surface;
     setCentralWidget(surface);
     createMenus();
     createCells(surface);
@@ -60,11 +60,14 @@ Form2::Form2()
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
     connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this, &Form2::switchPane);
-    adjustSize();
-    setFixedSize(sizeHint());
-    // The clock shows the word for paused in place of the time.
-    text_fit::fit(*Timelapse, {tr(game_clock::pausedText)});
-    text_fit::fitAll(*this);
+    // Windows built from now on are no larger than the board at the largest step its screen has room for.
+    int largest = zoom::Steps.front();
+    for (const int step : zoom::Steps)
+        if (fitsScreen(step))
+            largest = step;
+    zoom::limit(largest);
+    layOut(zoom::inUse());
+    resize(sizeHint());
     platform::fitOnScreen(*this);
 }
 
@@ -72,7 +75,8 @@ void Form2::createCells(QWidget *surface)
 {
     for (int k = 0; k < 81; ++k) {
         auto *c = new BoardCell(k, surface);
-        c->setGeometry(twipsRect(360 + 840 * (cell::columnOf(k) - 1), 360 + 840 * (cell::rowOf(k) - 1), 615, 615));
+        place(c, 360 + 840 * (cell::columnOf(k) - 1), 360 + 840 * (cell::rowOf(k) - 1), 615, 615);
+        letter(c, "Arial", 26.25);
         connect(c, &BoardCell::typed, this, &Form2::Number_Change);
         connect(c, &BoardCell::keyTyped, this, &Form2::Number_KeyPress);
         connect(c, &BoardCell::clicked, this, &Form2::Number_Click);
@@ -96,10 +100,10 @@ void Form2::createCells(QWidget *surface)
 PictureButton *Form2::createButton(QWidget *surface, const char *word, int left, int top, int width, int height,
                                    Qt::Key key)
 {
-    const QRect place = twipsRect(left, top, width, height);
     const QString shown = tr(word);
-    auto *button = new PictureButton(shown, art::buttonWord(shown, place.size()), surface);
-    button->setGeometry(place);
+    auto *button = new PictureButton(shown, QPixmap(), surface);
+    place(button, left, top, width, height);
+    buttonWords_.emplace_back(button, shown);
     button->setFocusPolicy(Qt::NoFocus);
     button->setShortcut(key);
     return button;
@@ -108,27 +112,25 @@ PictureButton *Form2::createButton(QWidget *surface, const char *word, int left,
 void Form2::createPanel(QWidget *surface)
 {
     Picture2 = new QWidget(surface);
-    Picture2->setGeometry(twipsRect(8520, 1440, 2775, 5415));
+    place(Picture2, 8520, 1440, 2775, 5415);
     Picture2->setAutoFillBackground(true);
     QPalette black = Picture2->palette();
     black.setColor(QPalette::Window, Qt::black);
     Picture2->setPalette(black);
 
     Timelapse = new ReadoutLabel(tr("Time"), Picture2);
-    Timelapse->setGeometry(twipsRect(600, 4560, 2175, 495));
-    Timelapse->setFont(units::font("Arial", 20.25));
+    place(Timelapse, 600, 4560, 2175, 495);
+    letter(Timelapse, "Arial", 20.25);
     QPalette clock = Timelapse->palette();
     clock.setColor(QPalette::WindowText, units::bgr(ClockOrange));
     Timelapse->setPalette(clock);
 
     Picture1 = new PictureBox(surface);
-    Picture1->setGeometry(twipsRect(8640, 1800, 2415, 975));
-    Picture1->setPixmap(art::logo(Picture1->size()));
+    place(Picture1, 8640, 1800, 2415, 975);
     Picture1->setAccessibleName("Sudoku Tessaro");
 
     menu_back = new PictureBox(surface);
-    menu_back->setGeometry(twipsRect(8880, 2880, 2055, 2895));
-    menu_back->setPixmap(art::menuBack(menu_back->size()));
+    place(menu_back, 8880, 2880, 2055, 2895);
     accessibility::decorative(*menu_back);
 
     Done_but = createButton(surface, QT_TR_NOOP("DONE"), 9120, 3240, 680, 180, Qt::Key_F2);
@@ -140,9 +142,8 @@ void Form2::createPanel(QWidget *surface)
 
     // Pencil mode is shown above the clock while it is on.
     pencilSign = new QLabel(tr("PENCIL"), Picture2);
-    pencilSign->setGeometry(twipsRect(600, 4340, 2175, 220));
-    QFont small = units::font("Arial", 9);
-    pencilSign->setFont(small);
+    place(pencilSign, 600, 4340, 2175, 220);
+    letter(pencilSign, "Arial", 9);
     QPalette sign = pencilSign->palette();
     sign.setColor(QPalette::WindowText, Qt::white);
     pencilSign->setPalette(sign);

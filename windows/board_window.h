@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/game.h"
+#include "platform/units.h"
 #include "windows/board_cell.h"
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -11,13 +13,15 @@ class QMenu;
 class MarkPicker;
 class PictureButton;
 class RecordsWindow;
+class BoardSurface;
 
 // The board window: 81 cells, the clock and the picture buttons, and the File, Play and
-// Help menus. It draws the game it is handed and keeps its clock's label; what the
+// Help menus, and the View menu's sizes. It draws the game it is handed and keeps its clock's label; what the
 // player asks of its cells, buttons and menu items reaches the commands through shell/'s
 // wiring. Its parts live in files of their own: the cells (board_cell), what is painted
 // over them (cell_painting), what a screen reader hears of them (cell_words), the menus
-// (board_menus), the keyboard's moves (board_moves) and the clock (board_clock).
+// (board_menus), the keyboard's moves (board_moves), the clock (board_clock) and its
+// sizes (board_zoom).
 //
 // From the keyboard: Tab, Shift+Tab and the arrows go round the open cells, wrapping
 // (the arrows within the row or column); each button runs on its own key (F2 DONE,
@@ -67,6 +71,13 @@ public:
     QAction *HighlightDigits = nullptr;
     QAction *ShowClashes = nullptr;
     QAction *Records = nullptr;
+    // The View menu: the board, and every window built from then on, at a size factor.
+    QMenu *viewMenu = nullptr;
+    QAction *ZoomIn = nullptr;
+    QAction *ZoomOut = nullptr;
+    QAction *ActualSize = nullptr;
+    // The size factor the board is shown at, in percent (zoom::Steps).
+    int zoomShown() const { return zoom_.percent; }
     // The records window, made when first asked for.
     RecordsWindow &recordsWindow();
     MarkPicker *picker = nullptr;
@@ -92,6 +103,8 @@ public:
     void Timer1_Timer();
     // A mouse move over the board's own surface: the player is back at the board.
     void surfaceMouseMove();
+    // The surface's size changed: the board takes the largest step that fits it, centred.
+    void fitContent();
 
 signals:
     // The title bar's close box: the program asks as QUIT does.
@@ -130,12 +143,36 @@ private:
     QList<PictureButton *> shownButtons() const;
     void switchPane();
     void readGivens(int index);
+    // The parts of the board are placed in twips and lettered in points once, and laid
+    // out again at each size factor.
+    void place(QWidget *part, int left, int top, int width, int height);
+    void letter(QWidget *part, const char *family, qreal points);
+    void layOut(int percent);
+    void createViewMenu();
+    void zoomTo(int percent);
+    void showZoomSteps();
+    bool fitsScreen(int percent) const;
 
     model::Game shown_;    // the game last drawn
     int focusedCell_ = -1; // the board cell that last had the focus; F6 goes back to it
     RecordsWindow *records_ = nullptr;
     int givensCell_ = -1; // the cell whose givens were read last, and which group
     int givensGroup_ = 0;
+    struct Placed {
+        QWidget *part;
+        QRect twips;
+    };
+    struct Lettered {
+        QWidget *part;
+        const char *family;
+        qreal points;
+    };
+    std::vector<Placed> placed_;
+    std::vector<Lettered> lettered_;
+    std::vector<std::pair<PictureButton *, QString>> buttonWords_;
+    BoardSurface *surface_ = nullptr;
+    units::Scale zoom_{0}; // none until first laid out
+    QPoint origin_;        // where the board's top-left corner lies on its surface
 };
 
 // The board, laid out on first use, showing the game being played.

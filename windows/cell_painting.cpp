@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,6 +25,12 @@ QColor ink(const QColor &back)
     const double l = luminance(back);
     return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
 }
+
+// A cell's width at the game's own size: lines and offsets grow with the board's size factor.
+constexpr qreal FullCell = 41;
+
+// A width of `pixels` at the game's own size on a cell `width` wide.
+int grown(int pixels, int width) { return std::max(pixels, qRound(pixels * width / FullCell)); }
 
 // A text drawn as QPainter::drawText draws it on a transparent cell, kept as the few
 // pixels it covers: copying them is much cheaper than laying out the text each time.
@@ -80,7 +87,8 @@ const CellStamps &cellStamps(const QWidget &cell, qreal scale, const QColor &ink
     QFont sign = cell.font();
     sign.setPixelSize(qMax(8, int(corner * 1.6)));
     sign.setBold(true);
-    s.clashSign = stamp(s.cell, scale, sign, ink, QRectF(4, 2, corner * 1.5, corner * 1.8), "!");
+    const qreal factor = cell.width() / FullCell;
+    s.clashSign = stamp(s.cell, scale, sign, ink, QRectF(4 * factor, 2 * factor, corner * 1.5, corner * 1.8), "!");
     made.push_back(std::move(s));
     return made.back();
 }
@@ -96,21 +104,22 @@ void paintAids(QPainter &p, const QWidget &cell, quint8 highlights, quint16 mark
     // Highlights lie over the cell's own colours, each with a shape of its own: a light
     // tint and a dotted frame for the focused cell's row, column and box, a corner dot
     // for the same digit, a heavy frame and a "!" for a clash.
+    const int one = grown(1, width), inset = grown(2, width);
     if (highlights & highlight::Unit) {
         p.fillRect(rect, QColor(64, 128, 255, 40));
-        p.setPen(QPen(pen, 1, Qt::DotLine));
-        p.drawRect(rect.adjusted(1, 1, -2, -2));
+        p.setPen(QPen(pen, one, Qt::DotLine));
+        p.drawRect(rect.adjusted(one, one, -inset, -inset));
     }
     if (highlights & highlight::SameDigit) {
         const qreal corner = width / 6.0;
         p.setPen(Qt::NoPen);
         p.setBrush(pen);
-        p.drawEllipse(QRectF(width - corner - 2, height - corner - 2, corner, corner));
+        p.drawEllipse(QRectF(width - corner - inset, height - corner - inset, corner, corner));
     }
     if (highlights & highlight::Clash) {
-        p.setPen(QPen(pen, 3));
+        p.setPen(QPen(pen, grown(3, width)));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(rect.adjusted(1, 1, -2, -2));
+        p.drawRect(rect.adjusted(one, one, -inset, -inset));
         p.drawImage(stamps.clashSign.at, stamps.clashSign.pixels);
     }
     for (int d = 1; d <= 9; ++d)

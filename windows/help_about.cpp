@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-using units::twipsRect;
 
 QString frmAbout::websiteAddress() { return QStringLiteral(TESSARO_WEBSITE); }
 QString frmAbout::emailLink() { return QStringLiteral("mailto:" TESSARO_SUPPORT_EMAIL); }
@@ -22,20 +21,20 @@ frmAbout::frmAbout()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sudoku Tessaro");
-    setFixedSize(units::twipsSize(6210, 4320));
+    setFixedSize(units::zoomed().size(6210, 4320));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
 
     picIcon = new PictureBox(this);
-    picIcon->setGeometry(twipsRect(1320, 120, 3825, 2430));
+    picIcon->setGeometry(units::zoomed().rect(1320, 120, 3825, 2430));
     picIcon->setPixmap(art::logo(picIcon->size()));
     picIcon->setAccessibleName("Sudoku Tessaro");
 
-    const QFont font = units::font("Arial", 9.75);
+    const QFont font = units::zoomed().font("Arial", 9.75);
     const auto label = [&](const QString &caption, const QFont &f, int left, int top, int width, int height) {
         ClickLabel *l = help_label(caption, f, this);
-        l->setGeometry(twipsRect(left, top, width, height));
+        l->setGeometry(units::zoomed().rect(left, top, width, height));
         return l;
     };
     Label1_0 = label(tr("Sudoku Tessaro Version 1.0"), font, 240, 2520, 2535, 375);
@@ -48,13 +47,13 @@ frmAbout::frmAbout()
     // margin) moves left, its caption with it.
     QFont underlined = font;
     underlined.setUnderline(true);
-    const QRect okPlace = twipsRect(5160, 3480, 780, 345);
+    const QRect okPlace = units::zoomed().rect(5160, 3480, 780, 345);
     const int rightEdge = okPlace.left() + okPlace.width();
     const auto link = [&](const QString &address, int left, int top, int width, int height, QWidget *caption) {
         ClickLabel *l = label(address, underlined, left, top, width, height);
         l->setWordWrap(false);
         l->resize(qMax(l->width(), l->sizeHint().width()), l->height());
-        const int room = (caption ? caption->x() : l->x()) - units::twips(120);
+        const int room = (caption ? caption->x() : l->x()) - units::zoomed()(120);
         const int excess = qMin(l->x() + l->sizeHint().width() - rightEdge, room);
         if (excess > 0) {
             l->move(l->x() - excess, l->y());
@@ -71,16 +70,16 @@ frmAbout::frmAbout()
     connect(website1, &ClickLabel::clicked, this, &frmAbout::website);
     // A translated "Email:" longer than the room before the address grows to the left,
     // out to the box's margin at most, and ends just before the address.
-    const int captionEnd = Email1->x() - units::twips(60);
+    const int captionEnd = Email1->x() - units::zoomed()(60);
     const int captionWidth = Label1_7->fontMetrics().horizontalAdvance(Label1_7->text());
     if (platform::translated() && Label1_7->x() + captionWidth > captionEnd) {
         Label1_7->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        Label1_7->setGeometry(QRect(QPoint(std::max(units::twips(120), captionEnd - captionWidth), Label1_7->y()),
+        Label1_7->setGeometry(QRect(QPoint(std::max(units::zoomed()(120), captionEnd - captionWidth), Label1_7->y()),
                                     QPoint(captionEnd, Label1_7->geometry().bottom())));
     }
 
     cmdOK = new QPushButton(tr("OK"), this);
-    cmdOK->setFont(units::font("MS Sans Serif", 8.25));
+    cmdOK->setFont(units::zoomed().font("MS Sans Serif", 8.25));
     cmdOK->setGeometry(okPlace);
     cmdOK->setDefault(true);
     cmdOK->setFocus();

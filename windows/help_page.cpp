@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <algorithm>
 
-using units::twipsRect;
 
 namespace {
 
@@ -58,8 +57,9 @@ ClickLabel *help_label(const QString &caption, const QFont &font, QWidget *paren
 }
 
 // Every page has the same outer size; the bar and its circles share one top, and
-// only their left edges differ from page to page. A screen too small for the page
-// gets it scaled down as a whole: every place, font and picture by the same factor.
+// only their left edges differ from page to page. The page is laid out at the game's
+// size factor, and a screen too small for that gets it scaled down as a whole: every
+// place, font and picture by the same factor.
 HelpPage::HelpPage(const QString &caption, int barLeft, int circleLeft, int circleRight)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint)
@@ -68,8 +68,9 @@ HelpPage::HelpPage(const QString &caption, int barLeft, int circleLeft, int circ
     setWindowTitle(caption);
     const QSize whole = units::twipsSize(11805, 9210);
     const QSize room = platform::clientRoom(*this);
+    scale_ = units::zoomed().factor();
     if (!room.isEmpty())
-        scale_ = std::min({1.0, qreal(room.width()) / whole.width(), qreal(room.height()) / whole.height()});
+        scale_ = std::min({scale_, qreal(room.width()) / whole.width(), qreal(room.height()) / whole.height()});
     Shape1 = place(barLeft, 8640, 1575, 375);
     Shape2 = place(circleLeft, 8640, 1095, 255);
     Shape3 = place(circleRight, 8640, 1095, 255);
@@ -88,7 +89,7 @@ HelpPage::~HelpPage()
 QRect HelpPage::place(int left, int top, int width, int height) const
 {
     const QRectF exact(left * scale_ / 15, top * scale_ / 15, width * scale_ / 15, height * scale_ / 15);
-    return scale_ == 1.0 ? twipsRect(left, top, width, height) : exact.toRect();
+    return scale_ == units::zoomed().factor() ? units::zoomed().rect(left, top, width, height) : exact.toRect();
 }
 
 ClickLabel *HelpPage::addLabel(const QString &caption, const QFont &font, int left, int top, int width, int height)

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-using units::twipsRect;
 
 Form6 &form6() { return platform::window<Form6>(); }
 Form6 *existingForm6() { return platform::existingWindow<Form6>(); }
@@ -23,20 +22,20 @@ Form6::Form6() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle("Sudoku Tessaro");
-    setFixedSize(units::twipsSize(4755, 4965));
+    setFixedSize(units::zoomed().size(4755, 4965));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
-    titleLine = createLabel("Sudoku Tessaro", twipsRect(1080, 240, 3375, 375));
-    creditLine = createLabel(tr("By the Tessaro team"), twipsRect(1080, 4440, 3375, 375));
+    titleLine = createLabel("Sudoku Tessaro", units::zoomed().rect(1080, 240, 3375, 375));
+    creditLine = createLabel(tr("By the Tessaro team"), units::zoomed().rect(1080, 4440, 3375, 375));
     platform::centre_on_screen(*this);
 
     MediaPlayer1 = platform::createVideoPlayer(this);
     if (!MediaPlayer1)
         return;
-    MediaPlayer1->videoWidget()->setGeometry(twipsRect(120, 720, 4545, 3555));
+    MediaPlayer1->videoWidget()->setGeometry(units::zoomed().rect(120, 720, 4545, 3555));
     connect(MediaPlayer1, &platform::VideoPlayer::playStateChanged, this, &Form6::MediaPlayer1_PlayStateChange);
     connect(MediaPlayer1, &platform::VideoPlayer::errorOccurred, this, &Form6::MediaPlayer1_Error);
     connect(MediaPlayer1, &platform::VideoPlayer::positionChanged, this, &Form6::MediaPlayer1_PositionChange);
@@ -50,7 +49,7 @@ QLabel *Form6::createLabel(const QString &text, QRect place)
 {
     auto *label = new QLabel(text, this);
     label->setGeometry(place);
-    label->setFont(units::font("Arial", 12));
+    label->setFont(units::zoomed().font("Arial", 12));
     label->setAlignment(Qt::AlignCenter);
     const int textWidth = label->fontMetrics().horizontalAdvance(text);
     const int centredRight = width() - place.left(); // the right edge that centres the text

@@ -1,6 +1,7 @@
 #include "windows/mark_picker.h"
 #include "engine/marks.h"
 #include <QGridLayout>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -9,20 +10,29 @@ MarkPicker::MarkPicker(QWidget *parent) : QFrame(parent, Qt::Popup)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAccessibleName(tr("Pencil marks"));
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(2, 2, 2, 2);
-    grid->setSpacing(1);
-    QFont small = font();
-    small.setPointSizeF(10);
+    digits_ = font();
     for (int d = 1; d <= 9; ++d) {
         auto *b = new QToolButton(this);
         b->setText(QString::number(d));
         b->setCheckable(true);
-        b->setFont(small);
         b->setAccessibleName(tr("mark %1").arg(d));
-        b->setMinimumSize(22, 22);
         connect(b, &QToolButton::clicked, this, [this, d] { emit markToggled(cell_, d); });
         grid->addWidget(b, (d - 1) / 3, (d - 1) % 3);
         buttons_[d - 1] = b;
+    }
+    setScale({});
+}
+
+void MarkPicker::setScale(const units::Scale &scale)
+{
+    const int margin = scale.pixels(2);
+    layout()->setContentsMargins(margin, margin, margin, margin);
+    static_cast<QGridLayout *>(layout())->setSpacing(scale.pixels(1));
+    QFont small = digits_;
+    small.setPointSizeF(10 * scale.factor());
+    for (QToolButton *b : buttons_) {
+        b->setFont(small);
+        b->setMinimumSize(scale.pixels(22), scale.pixels(22));
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/units.h"
 #include <QFrame>
 #include <array>
 
@@ -16,6 +17,8 @@ public:
     // The marks of the cell shown, once they changed.
     void showMarks(quint16 marks);
     int cell() const { return cell_; }
+    // The pad's digits and buttons at the board's size factor.
+    void setScale(const units::Scale &scale);
 
 signals:
     void markToggled(int index, int digit);
@@ -25,5 +28,6 @@ protected:
 
 private:
     std::array<QToolButton *, 9> buttons_{};
+    QFont digits_;
     int cell_ = -1;
 };

@@ -12,6 +12,12 @@ PictureButton::PictureButton(const QString &word, const QPixmap &picture, QWidge
     setCursor(Qt::PointingHandCursor);
 }
 
+void PictureButton::setPicture(const QPixmap &picture)
+{
+    picture_ = picture;
+    update();
+}
+
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

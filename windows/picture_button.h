@@ -11,6 +11,8 @@ class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
     PictureButton(const QString &word, const QPixmap &picture, QWidget *parent);
+    // Its artwork drawn again, as for another size.
+    void setPicture(const QPixmap &picture);
 
 protected:
     void paintEvent(QPaintEvent *) override;

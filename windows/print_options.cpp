@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QWindow>
 
-using units::twipsRect;
 
 Get_info &get_info() { return platform::window<Get_info>(); }
 Get_info *existingGet_info() { return platform::existingWindow<Get_info>(); }
@@ -78,7 +77,7 @@ Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     setPalette(p);
     setAutoFillBackground(true);
     // The frames' room inside the window's borders: 240 twips each side of the outer frame, 120 above and below it.
-    setFixedSize(units::twipsSize(6735, 5655));
+    setFixedSize(units::zoomed().size(6735, 5655));
 
     // The frames are made first, so that everything else lies on top of them.
     Shape2[1] = createShape("Shape2(1)", 240, 120, 6255, 5415);
@@ -96,7 +95,7 @@ Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
 
     Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName("Command1");
-    Command1->setGeometry(twipsRect(5520, 2520, 855, 495));
+    Command1->setGeometry(units::zoomed().rect(5520, 2520, 855, 495));
     connect(Command1, &QPushButton::clicked, this, &Get_info::accepted);
 
     Label8 = createLabel<QLabel>("Label8", tr("Click to change from Yes to No or back again."), 600, 3120, 4935, 375);
@@ -106,7 +105,7 @@ Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Label7 = createLabel<ClickLabel>("Label7", print_options::no(), 4920, 4680, 495, 375);
     // To the keyboard and screen readers each answer is a check box named by its question.
     for (auto [answer, question] : {std::pair{Label6, Label4}, std::pair{Label7, Label5}}) {
-        answer->setFont(units::font("Arial", 12, QFont::Bold));
+        answer->setFont(units::zoomed().font("Arial", 12, QFont::Bold));
         answer->setToolTip(tr("Click to change from yes to no or back again"));
         answer->setCursor(Qt::PointingHandCursor);
         answer->setRole(QAccessible::CheckBox);
@@ -145,7 +144,7 @@ QWidget *Get_info::createShape(const char *name, int left, int top, int width, i
 {
     auto *shape = new Outline(this);
     shape->setObjectName(name);
-    shape->setGeometry(twipsRect(left, top, width, height));
+    shape->setGeometry(units::zoomed().rect(left, top, width, height));
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     return shape;
 }
@@ -155,8 +154,8 @@ L *Get_info::createLabel(const char *name, const QString &text, int left, int to
 {
     auto *label = new L(text, this);
     label->setObjectName(name);
-    label->setGeometry(twipsRect(left, top, width, height));
-    label->setFont(units::font("Arial", 12));
+    label->setGeometry(units::zoomed().rect(left, top, width, height));
+    label->setFont(units::zoomed().font("Arial", 12));
     return label;
 }
 
@@ -164,8 +163,8 @@ EntryBox *Get_info::createBox(const char *name, const QString &text, int left, i
 {
     auto *box = new EntryBox(text, this);
     box->setObjectName(name);
-    box->setGeometry(twipsRect(left, top, width, height));
-    box->setFont(units::font("Arial", 12));
+    box->setGeometry(units::zoomed().rect(left, top, width, height));
+    box->setFont(units::zoomed().font("Arial", 12));
     box->setPalette(QApplication::palette(box)); // the system's own text-box colours
     return box;
 }

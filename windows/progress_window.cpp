@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWindow>
 
-using units::twipsRect;
 
 namespace {
 
@@ -42,15 +41,15 @@ Form5::Form5()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Making Puzzle"));
-    setFixedSize(units::twipsSize(6120, 2055));
+    setFixedSize(units::zoomed().size(6120, 2055));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
-    status_bar = createLabel(tr("This could take from a while."), twipsRect(480, 360, 5295, 735));
+    status_bar = createLabel(tr("This could take from a while."), units::zoomed().rect(480, 360, 5295, 735));
     status_bar->setWordWrap(true);
-    createLabel(tr("Progress:"), twipsRect(480, 1320, 1095, 375));
+    createLabel(tr("Progress:"), units::zoomed().rect(480, 1320, 1095, 375));
     Shape1 = new QWidget(this);
     Shape1->setAutoFillBackground(true);
     QPalette orange = Shape1->palette();
@@ -69,7 +68,7 @@ QLabel *Form5::createLabel(const QString &text, QRect place)
 {
     auto *label = new QLabel(text, this);
     label->setGeometry(place);
-    label->setFont(units::font("Arial", 12));
+    label->setFont(units::zoomed().font("Arial", 12));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -77,7 +76,7 @@ QLabel *Form5::createLabel(const QString &text, QRect place)
 void Form5::setBarWidth(int twips)
 {
     barWidth_ = twips;
-    Shape1->setGeometry(twipsRect(1680, 1320, twips, 375));
+    Shape1->setGeometry(units::zoomed().rect(1680, 1320, twips, 375));
 }
 
 // The window the player made the puzzle from: the active one, or without a window
@@ -126,6 +125,6 @@ void Form5::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setPen(Qt::white);
-    p.drawRect(twipsRect(240, 240, 5655, 1695));
-    p.drawRect(twipsRect(360, 1200, 5415, 615));
+    p.drawRect(units::zoomed().rect(240, 240, 5655, 1695));
+    p.drawRect(units::zoomed().rect(360, 1200, 5415, 615));
 }

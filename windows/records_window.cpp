@@ -1,5 +1,6 @@
 #include "windows/records_window.h"
 #include "clock/clock_text.h"
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -20,7 +21,17 @@ RecordsWindow::RecordsWindow(QWidget *parent) : QDialog(parent)
     games->setAccessibleName(tr("Last games"));
     games->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(games);
-    resize(520, 420);
+    setScale(units::zoomed());
+}
+
+// At 100 % the window keeps the desktop's own font.
+void RecordsWindow::setScale(const units::Scale &scale)
+{
+    QFont font;
+    if (scale.percent != 100)
+        font.setPointSizeF(QApplication::font(this).pointSizeF() * scale.factor());
+    setFont(scale.percent != 100 ? font : QFont());
+    resize(scale.pixels(520), scale.pixels(420));
 }
 
 // Newest game first.

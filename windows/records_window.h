@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/units.h"
 #include "savedgame/records.h"
 #include <QDialog>
 
@@ -11,6 +12,8 @@ class RecordsWindow : public QDialog {
 public:
     explicit RecordsWindow(QWidget *parent);
     void show(const records::Records &r);
+    // Its text and size at a size factor of the game's windows.
+    void setScale(const units::Scale &scale);
 
     QLabel *summary = nullptr;
     QTableWidget *games = nullptr;

@@ -20,7 +20,6 @@
 #include <QTimer>
 #include <utility>
 
-using units::twipsRect;
 
 Form1 &form1() { return platform::window<Form1>(); }
 Form1 *existingForm1() { return platform::existingWindow<Form1>(); }
@@ -29,16 +28,16 @@ Form1::Form1() : QMainWindow(nullptr, Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sudoku Tessaro");
-    setFont(units::font("Arial", 20.25));
+    setFont(units::zoomed().font("Arial", 20.25));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
 
     auto *scene = new QWidget(this);
-    scene->setFixedSize(units::twipsSize(7785, 5400));
+    scene->setFixedSize(units::zoomed().size(7785, 5400));
     setCentralWidget(scene);
-    const QRect startArea = twipsRect(3000, 2160, 2775, 1095);
+    const QRect startArea = units::zoomed().rect(3000, 2160, 2775, 1095);
     Picture = new PictureBox(scene);
     Picture->setGeometry(scene->rect());
     Picture->setAccessibleName(tr("Sudoku Tessaro"));

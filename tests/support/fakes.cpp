@@ -4,6 +4,7 @@
 #include "fake_links.h"
 #include "fake_printer.h"
 #include "engine/game_state.h"
+#include "platform/zoom.h"
 #include "shell/wiring.h"
 #include <QWidget>
 
@@ -76,6 +77,8 @@ void installAll()
     FileDialogs::install();
     Printer::install();
     Links::install();
+    // The windows at the game's own size, or at the size factor CTest asks for.
+    zoom::use(qEnvironmentVariableIsSet("TESSARO_ZOOM") ? qEnvironmentVariableIntValue("TESSARO_ZOOM") : 100);
 }
 
 } // namespace fakes
