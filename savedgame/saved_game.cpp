@@ -11,7 +11,7 @@ game_file::GameRecord record(const model::Game &game, long long seconds)
         const model::Cell &c = game.cells[k];
         r.solution[k] = model::solutionDigit(game.solution, k);
         r.codes[k] = c.digit + (c.locked() ? 10 : c.wrong ? 20 : 0);
-        r.marks[k] = c.locked() ? 0 : c.marks;
+        r.marks[k] = c.locked() || c.digit ? 0 : c.marks;
     }
     return r;
 }
@@ -32,7 +32,7 @@ model::Game opened(const game_file::GameRecord &record)
         } else {
             c.kind = c.digit ? model::Kind::Entry : model::Kind::Open;
             c.wrong = code >= 20;
-            c.marks = quint16(record.marks[k]);
+            c.marks = c.digit ? 0 : quint16(record.marks[k]);
         }
     }
     return g;

@@ -98,13 +98,28 @@ static bool isPlayersKey(const QKeyEvent &key)
     }
 }
 
+// Select all, copy, cut and paste act on the cell's text; no menu item takes them from
+// the cell (Ctrl+A is About and Ctrl+X Exit elsewhere on the board).
+static bool isEditingKey(const QKeyEvent &key)
+{
+    return key.matches(QKeySequence::SelectAll) || key.matches(QKeySequence::Copy)
+           || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Paste);
+}
+
 bool BoardCell::event(QEvent *event)
 {
-    // The menus' Ctrl shortcuts win over the field's own editing shortcuts.
-    if (event->type() == QEvent::ShortcutOverride
-        && static_cast<QKeyEvent *>(event)->modifiers() & Qt::ControlModifier) {
-        event->ignore();
-        return false;
+    // Past those, the menus' Ctrl shortcuts win over the field's own editing shortcuts:
+    // Ctrl+Z is the game's Undo, not the field's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (isEditingKey(key)) {
+            event->accept();
+            return true;
+        }
+        if (key.modifiers() & Qt::ControlModifier) {
+            event->ignore();
+            return false;
+        }
     }
     if (event->type() == QEvent::KeyPress && isPlayersKey(*static_cast<QKeyEvent *>(event)))
         emit playerKeyPressed(index_);
@@ -140,6 +155,7 @@ void BoardCell::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Up: emit moveRequested(index_, -1, 0); return;
     case Qt::Key_Down: emit moveRequested(index_, 1, 0); return;
     case Qt::Key_F9: emit givensAsked(index_); return;
+    case Qt::Key_F12: emit digitAsked(index_); return;
     default: break;
     }
     const QString text = event->text();

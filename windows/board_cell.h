@@ -22,6 +22,7 @@ public:
 
     // What the board points out here (highlight::Flag), and a clash in words.
     void setHighlights(quint8 flags, const QString &clash);
+    quint8 highlights() const { return highlights_; }
     // In pencil mode a plain digit switches its mark instead of being entered.
     bool pencil = false;
     // The givens read out at the player's asking, said in the description until the
@@ -41,6 +42,8 @@ signals:
     void playerKeyPressed(int index);
     // F9: the player asks which givens share this cell's row, column or region.
     void givensAsked(int index);
+    // F12: the player asks to see the next digit everywhere.
+    void digitAsked(int index);
 
 protected:
     bool event(QEvent *event) override;

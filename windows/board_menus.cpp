@@ -3,7 +3,6 @@
 #include "windows/menu_item.h"
 #include "windows/records_window.h"
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
@@ -35,14 +34,15 @@ void Form2::createMenus()
     Tutorial = addItem(helpMenu, QT_TR_NOOP("&Tutorial"), "Ctrl+T");
     History = addItem(helpMenu, QT_TR_NOOP("Sudoku &History"), "Ctrl+H");
     About = addItem(helpMenu, QT_TR_NOOP("&About"), "Ctrl+A");
-    connect(fileMenu, &QMenu::aboutToShow, this, &Form2::playerLeft);
-    connect(helpMenu, &QMenu::aboutToShow, this, &Form2::playerLeft);
     createPlayMenu();
     createViewMenu();
+    // Any menu opened takes the player away from the board.
+    for (QMenu *menu : {fileMenu, playMenu, viewMenu, helpMenu})
+        connect(menu, &QMenu::aboutToShow, this, &Form2::playerLeft);
 }
 
-// The Play menu stands between File and Help. Its items leave the clock running: they
-// are part of play.
+// The Play menu stands between File and Help. Opening it pauses the clock as any menu
+// does, but its items' shortcuts leave the clock running: they are part of play.
 QAction *Form2::addPlayItem(const char *caption, const QList<QKeySequence> &keys)
 {
     QAction *action = playMenu->addAction(tr(caption));
@@ -90,12 +90,6 @@ void Form2::createPlayMenu()
     connect(Records, &QAction::triggered, this, &Form2::playerLeft);
     for (QAction *toggle : {HighlightUnits, HighlightDigits, ShowClashes})
         connect(toggle, &QAction::toggled, this, &Form2::refreshHighlights);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (auto *c = qobject_cast<BoardCell *>(now); c && c->window() == this) {
-            focusedCell_ = c->index();
-            refreshHighlights();
-        }
-    });
 }
 
 RecordsWindow &Form2::recordsWindow()

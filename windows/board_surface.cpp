@@ -1,5 +1,6 @@
 #include "windows/board_surface.h"
 #include "platform/units.h"
+#include "windows/board_cell.h"
 #include "windows/board_window.h"
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,6 +53,13 @@ void BoardSurface::paintEvent(QPaintEvent *)
     p.drawRect(z.rect(7920, 120, 3855, 7815));
     p.setPen(QPen(Qt::black, z.pixels(2)));
     p.drawRect(z.rect(8040, 240, 3615, 7575));
+}
+
+void BoardSurface::mousePressEvent(QMouseEvent *event)
+{
+    if (const auto *c = qobject_cast<const BoardCell *>(childAt(event->position().toPoint())); c && c->isGiven())
+        board_->givenClicked(c->index());
+    QWidget::mousePressEvent(event);
 }
 
 void BoardSurface::mouseMoveEvent(QMouseEvent *event)

@@ -7,6 +7,7 @@ class Form2;
 // The board window's own surface: the box lines and frames are drawn on it, and a mouse
 // move over it (not over a working control) brings the player back to the board. It is
 // at least the board's size at 100 %; a larger surface shows its own colour around the board.
+// A click on a given (which takes no clicks of its own) reaches the board through it.
 class BoardSurface : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +19,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

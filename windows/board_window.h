@@ -3,6 +3,7 @@
 #include "platform/units.h"
 #include "windows/board_cell.h"
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <vector>
@@ -91,6 +92,10 @@ public:
     void flash(const std::array<quint32, 81> &colours);
     // Puts the keyboard on cell `index` when it is open.
     void focusCell(int index);
+    // Puts the keyboard back on the board after a command: on the cell the player was
+    // in, or the first open one; with no cell open, on the clock, so that no button
+    // holds the keyboard where a stray Space or Return would press it.
+    void focusBoard();
 
     // The clock on this board; its rules are in clock/game_clock.
     void startClock(qint64 base = 0);
@@ -105,6 +110,8 @@ public:
     void surfaceMouseMove();
     // The surface's size changed: the board takes the largest step that fits it, centred.
     void fitContent();
+    // A click on given cell `index`: with Highlight Same Digits on, its digit is shown everywhere.
+    void givenClicked(int index);
 
 signals:
     // The title bar's close box: the program asks as QUIT does.
@@ -142,7 +149,10 @@ private:
     void moveFocus(int index, int dRow, int dColumn);
     QList<PictureButton *> shownButtons() const;
     void switchPane();
+    BoardCell *cellToGoBackTo() const;
+    void activated();
     void readGivens(int index);
+    void showNextDigit(int index);
     // The parts of the board are placed in twips and lettered in points once, and laid
     // out again at each size factor.
     void place(QWidget *part, int left, int top, int width, int height);
@@ -155,7 +165,13 @@ private:
 
     model::Game shown_;    // the game last drawn
     int focusedCell_ = -1; // the board cell that last had the focus; F6 goes back to it
+    // The button the player moved to with F6 or Tab: it keeps the keyboard when the board
+    // is active again, until a command runs or the focus goes elsewhere.
+    QPointer<PictureButton> chosenButton_;
     RecordsWindow *records_ = nullptr;
+    // The digit the player picked to see everywhere (a given clicked, F12), until the
+    // focus moves or the cell changes; 0: the focused cell's own.
+    int pickedDigit_ = 0;
     int givensCell_ = -1; // the cell whose givens were read last, and which group
     int givensGroup_ = 0;
     struct Placed {

@@ -6,7 +6,8 @@
 class QLabel;
 class QTableWidget;
 
-// The player's records: best time, best score, games finished and the last 20 games.
+// The player's records: best time, best score, games finished and the last 20 games,
+// shown modal over the board; Close or Escape closes it.
 class RecordsWindow : public QDialog {
     Q_OBJECT
 public:
