@@ -326,6 +326,7 @@ void tst_Startup::quitAnsweredYesClosesEverything()
     board->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(board));
     boxes->answers = {platform::Answer::Yes};
+    QTest::keyClick(board, Qt::Key_F6); // away from the cells, where Ctrl+X cuts
     QTest::keySequence(board, QKeySequence("Ctrl+X"));
     QCOMPARE(boxes->asked.size(), 1);
     QCOMPARE(openWindows(), QStringList());

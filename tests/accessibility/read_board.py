@@ -276,9 +276,9 @@ def keyboard_walk(game, home):
     if clock in renamed:
         fail("the clock's name changed with its text: %s" % readings)
 
-    # Help > About by its key pauses the clock; Return closes the box, and a key in a
-    # cell starts the clock again.
-    keys("ctrl+a")
+    # Help > About from the menu's keys (Ctrl+A in a cell selects its text) pauses the
+    # clock; Return closes the box, and a key in a cell starts the clock again.
+    keys("alt+h", "a")
     game.active_window("Sudoku Tessaro", Atspi.Role.DIALOG)
     if clock_text() != " Paused ":
         fail("the clock reads %r behind the about box" % clock_text())
