@@ -23,23 +23,23 @@ BoardCell::BoardCell(int index, QWidget *parent) : QLineEdit(parent), index_(ind
     describe();
 }
 
+// The field's text is put back whenever it differs (typing may have changed it); the
+// colours, the enabled flag and what a screen reader hears change only with the cell.
 void BoardCell::draw(const model::Cell &c, bool revealed)
 {
-    const bool marksChanged = c.marks != shown_.marks;
-    shown_ = c;
     drawing_ = true;
-    const QString text = c.digit ? cell::digit(c.digit) : QString();
-    if (this->text() != text)
+    if (const QString text = c.digit ? cell::digit(c.digit) : QString(); this->text() != text)
         setText(text);
     drawing_ = false;
-    const quint32 back = c.locked() ? cell::Given : c.wrong ? cell::Mistake : cell::White;
-    const quint32 fore = c.locked() && revealed ? cell::White : cell::Black;
-    if (cell::backColor(*this) != back)
-        cell::setBackColor(*this, back);
-    if (cell::foreColor(*this) != fore)
-        cell::setForeColor(*this, fore);
-    if (isEnabled() == c.locked())
-        setEnabled(!c.locked());
+    if (drawn_ && c == shown_ && revealed == revealed_)
+        return;
+    const bool marksChanged = !drawn_ || c.marks != shown_.marks;
+    shown_ = c;
+    revealed_ = revealed;
+    drawn_ = true;
+    cell::setBackColor(*this, c.locked() ? cell::Given : c.wrong ? cell::Mistake : cell::White);
+    cell::setForeColor(*this, c.locked() && revealed ? cell::White : cell::Black);
+    setEnabled(!c.locked());
     describe();
     if (marksChanged)
         update();
@@ -49,6 +49,7 @@ void BoardCell::flash(quint32 colour)
 {
     cell::setBackColor(*this, colour);
     setEnabled(false);
+    drawn_ = false;
 }
 
 void BoardCell::setHighlights(quint8 flags, const QString &clash)

@@ -56,7 +56,9 @@ protected:
 private:
     void describe();
     int index_;
-    model::Cell shown_;
+    model::Cell shown_;  // the cell last drawn
+    bool revealed_ = false;
+    bool drawn_ = false; // false until drawn, and again after a flash of the animation
     bool drawing_ = false;
     quint8 highlights_ = 0;
     QString clash_;
