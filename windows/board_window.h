@@ -29,7 +29,8 @@ class BoardSurface;
 // F3 HINT, F4 CHECK, F5 SOLVE, F7 NEW PUZZLE, F8 QUIT) and takes no focus from a
 // click; F6 moves the focus to the buttons and back, as desktop programs move between
 // panes. F9 in a cell has a screen reader read the givens of its row, then of its
-// column, then of its region.
+// column, then of its region; F12 shows the next digit everywhere when Highlight Same
+// Digits is on. After every command the keyboard is back on a cell (focusBoard()).
 class Form2 : public QMainWindow {
     Q_OBJECT
 public:
