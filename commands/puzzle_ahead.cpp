@@ -76,6 +76,12 @@ void prepare(puzzle::Choice choice)
     if (!graded(choice))
         return;
     Ahead &a = ahead();
+    // A thread that has ended but not yet said so is done with.
+    if (a.thread && a.thread->isFinished()) {
+        delete a.thread;
+        a.thread = nullptr;
+        a.wanted.reset();
+    }
     if (a.thread) {
         if (a.makingFor != choice)
             a.wanted = choice;
