@@ -4,10 +4,9 @@
 #include <QThread>
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace puzzle_ahead {
-
-std::uint64_t freshSeed();
 
 namespace {
 
@@ -42,7 +41,7 @@ void start(puzzle::Choice choice)
         std::mt19937_64 random(s);
         // One attempt at a time, so that a stop is heard within one attempt.
         while (!a.stopping)
-            if (std::optional<model::Game> game = puzzle::gradedGame(choice, random)) {
+            if (std::optional<model::Game> game = puzzle::gradedGame(choice, random, 1)) {
                 const std::lock_guard<std::mutex> guard(a.lock);
                 a.made = std::move(game);
                 a.madeFor = choice;
@@ -58,9 +57,9 @@ void start(puzzle::Choice choice)
             prepare(*next);
     });
     // The thread ends with the program: the attempt under way is the most it waits for.
-    static const bool stopsAtQuit =
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { stop(); }) != QMetaObject::Connection();
-    Q_UNUSED(stopsAtQuit);
+    static bool stopsAtQuit = false;
+    if (!std::exchange(stopsAtQuit, true))
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &stop);
     a.thread->start(QThread::IdlePriority);
 }
 
