@@ -1,7 +1,9 @@
 // NEW PUZZLE with a graded puzzle made ahead: from the press to the board drawn with the
 // new puzzle, which must be well within 50 ms. Explain a Step on the board, words and
 // signs drawn, at the hardest point of a Hard puzzle: within one frame. Each repetition
-// waits, untimed, for the thread to have its puzzle ready.
+// waits, untimed, for the thread to have its puzzle ready. And how much the resident
+// size grows while the thread makes an Expert puzzle ("grown" in KiB, the thread's
+// stack and the allocator's arena for it included).
 #include "commands/current_game.h"
 #include "commands/explain.h"
 #include "commands/new_game.h"
@@ -11,8 +13,11 @@
 #include "windows/board_window.h"
 #include "windows/puzzle_menu.h"
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -21,6 +26,30 @@ void waitForPuzzle(puzzle::Choice choice)
     puzzle_ahead::prepare(choice);
     while (!puzzle_ahead::ready(choice))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+// The resident size in KiB.
+double residentKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+void BM_ahead_memory(benchmark::State &state)
+{
+    double grown = 0;
+    for (auto _ : state) {
+        const double before = residentKiB();
+        waitForPuzzle(puzzle::Choice::Expert);
+        grown = residentKiB() - before;
+        puzzle_ahead::stop();
+    }
+    state.counters["grown"] = grown;
 }
 
 void BM_new_puzzle_ready(benchmark::State &state)
@@ -74,17 +103,23 @@ void BM_explain_step_press(benchmark::State &state)
 
 } // namespace
 
+double maximum(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_ahead_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_new_puzzle_ready)
     ->ArgName("choice")
     ->DenseRange(1, 4)
     ->Iterations(1)
     ->Repetitions(30)
+    ->ComputeStatistics("max", maximum)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_explain_step_press)
     ->Iterations(2)
     ->Repetitions(50)
+    ->ComputeStatistics("max", maximum)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

@@ -17,9 +17,9 @@ enum class Grade { Easy, Medium, Hard, Expert };
 
 struct game_params {
     Kind kind = Kind::Classic;
-    Grade grade = Grade::Easy;        // graded and daily puzzles
-    int date = 0;                     // daily puzzles: the date as yyyymmdd
-    std::array<bool, 81> givens{};    // graded and daily puzzles: the cells of the givens
+    Grade grade = Grade::Easy;     // graded and daily puzzles
+    int date = 0;                  // daily puzzles: the date as yyyymmdd
+    std::array<bool, 81> givens{}; // graded and daily puzzles: the cells of the givens
 
     bool operator==(const game_params &) const = default;
 };

@@ -1,6 +1,6 @@
 // Arbitrary bytes for the game file reader. It must never crash, and whatever it takes
-// for a game, its pencil marks and puzzle section included, must be one the writer writes and the reader
-// reads back unchanged.
+// for a game, its pencil marks and its puzzle's section included, must be one the
+// writer writes and the reader reads back unchanged.
 #include "savedgame/game_file.h"
 #include <cstdint>
 #include <cstdlib>
