@@ -137,7 +137,9 @@ model::Game taken(const model::Game &now, const logic::Step &step, const logic::
     model::Game next = now;
     if (step.placement) {
         next = play::with_closest_answer(now);
-        ++next.hint_count; // a placed step counts wherever a hint taken is counted
+        // A hint taken, counted where HINT counts its own: every count of hints taken
+        // goes up here as it does in play::hint.
+        ++next.hint_count;
         model::Cell &c = next.cells[step.placement->cell];
         c = {step.placement->digit, model::Kind::Hint, false, 0};
         words = ExplainStep::tr("%1 placed in %2.").arg(step.placement->digit).arg(cellName(step.placement->cell));
@@ -153,7 +155,7 @@ model::Game taken(const model::Game &now, const logic::Step &step, const logic::
     return next;
 }
 
-// Where the presses on one board have got to: a new board starts again.
+// Where the presses on one board have got to.
 struct Teaching {
     model::Game game;
     logic::Explanation explanation;
@@ -182,7 +184,8 @@ void ExplainStep_Click(Form2 &board)
         marks[k] = now.cells[k].digit ? 0 : logic::Mask(now.cells[k].marks);
     }
     Teaching &t = teaching();
-    if (t.presses == 0 || t.game != now)
+    // The board clears the words whenever its game changes: the presses start again.
+    if (t.presses == 0 || t.game != now || board.explanation->isHidden())
         t = {now, logic::explain(digits, givens, marks), 0};
     ++t.presses;
     Signs signs{};
