@@ -56,6 +56,7 @@ Form2::Form2()
     createMenus();
     createCells(surface);
     createPanel(surface);
+    createExplanation(surface);
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
@@ -156,6 +157,8 @@ void Form2::createPanel(QWidget *surface)
 
 void Form2::draw(const model::Game &game)
 {
+    if (game != shown_)
+        clearExplanation();
     shown_ = game;
     for (int k = 0; k < 81; ++k)
         Number[k]->draw(game.cells[k], game.revealed);

@@ -113,4 +113,39 @@ void paintAids(QPainter &p, const QWidget &cell, quint8 highlights, quint16 mark
             stamps::draw(p, made.marks[d]);
 }
 
+void paintTeaching(QPainter &p, const QWidget &cell, const Teaching &teaching, quint16 marks)
+{
+    const QColor pen = ink(cell.palette().color(QPalette::Base));
+    const CellStamps &stamps = cellStamps(cell, p.deviceTransform().m11(), pen);
+    const int width = cell.width();
+    const qreal third = width / 3.0;
+    const int line = grown(2, width);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(pen, line, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    if (teaching.look) {
+        const qreal arm = width / 4.0, in = line;
+        const qreal right = width - in, bottom = cell.height() - in;
+        p.drawPolyline(QPolygonF({{in, in + arm}, {in, in}, {in + arm, in}}));
+        p.drawPolyline(QPolygonF({{right - arm, in}, {right, in}, {right, in + arm}}));
+        p.drawPolyline(QPolygonF({{in, bottom - arm}, {in, bottom}, {in + arm, bottom}}));
+        p.drawPolyline(QPolygonF({{right - arm, bottom}, {right, bottom}, {right, bottom - arm}}));
+    }
+    for (int d = 1; d <= 9; ++d) {
+        const quint16 bit = quint16(1u << d);
+        const QRectF box = QRectF((d - 1) % 3 * third, (d - 1) / 3 * third, third, third).adjusted(1, 1, -1, -1);
+        if ((teaching.causes | teaching.removals | teaching.places) & bit && !(marks & bit))
+            p.drawImage(stamps.marks[d].at, stamps.marks[d].pixels);
+        p.setPen(QPen(pen, grown(1, width)));
+        if (teaching.causes & bit)
+            p.drawEllipse(box);
+        if (teaching.places & bit)
+            p.drawRect(box);
+        if (teaching.removals & bit) {
+            p.setPen(QPen(pen, line));
+            p.drawLine(box.topLeft(), box.bottomRight());
+            p.drawLine(box.topRight(), box.bottomLeft());
+        }
+    }
+}
+
 } // namespace cell_painting
