@@ -146,6 +146,11 @@ void open_game(const QString &path)
                                 "Note them again if you need them; the next Save stores them afresh.")
                           .arg(path, game_storage::said(loaded.game->marks_problem)),
                       platform::OkCancel, Form1::tr("Pencil marks not opened"));
+    if (!loaded.game->puzzle_problem.empty())
+        //: %1 is the file's path, %2 says what is wrong with the section that tells its kind of puzzle.
+        platform::ask(Form1::tr("The game in %1 was opened as a classic puzzle: its grade could not be read.\r%2")
+                          .arg(path, game_storage::said(loaded.game->puzzle_problem)),
+                      platform::OkCancel, Form1::tr("Grade not opened"));
 }
 
 void forget_game_name() { game::game_name.clear(); }

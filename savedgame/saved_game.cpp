@@ -13,12 +13,18 @@ game_file::GameRecord record(const model::Game &game, long long seconds)
         r.codes[k] = c.digit + (c.locked() ? 10 : c.wrong ? 20 : 0);
         r.marks[k] = c.locked() || c.digit ? 0 : c.marks;
     }
+    if (game.params.kind != puzzle::Kind::Classic)
+        r.puzzle = game_file::PuzzleSection{game.params.kind == puzzle::Kind::Daily ? 2 : 1,
+                                            int(game.params.grade) + 1, game.params.date, game.params.givens};
     return r;
 }
 
 model::Game opened(const game_file::GameRecord &record)
 {
     model::Game g;
+    if (const std::optional<game_file::PuzzleSection> &p = record.puzzle)
+        g.params = {p->kind == 2 ? puzzle::Kind::Daily : puzzle::Kind::Graded, puzzle::Grade(p->grade - 1), p->date,
+                    p->givens};
     for (int k = 0; k < 81; ++k)
         g.solution[cell::rowOf(k)][cell::columnOf(k)] = qint16(record.solution[k]);
     for (int k = 0; k < 81; ++k) {

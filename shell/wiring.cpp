@@ -2,17 +2,20 @@
 #include "commands/check_hint_solve.h"
 #include "commands/closing.h"
 #include "commands/completion.h"
+#include "commands/explain.h"
 #include "commands/help.h"
 #include "commands/new_game.h"
 #include "commands/open_save.h"
 #include "commands/play_aids.h"
 #include "commands/print.h"
+#include "commands/puzzle_ahead.h"
 #include "commands/records.h"
 #include "platform/lazy_window.h"
 #include "windows/accessibility.h"
 #include "windows/board_window.h"
 #include "windows/picture_button.h"
 #include "windows/print_options.h"
+#include "windows/puzzle_menu.h"
 #include "windows/start_window.h"
 #include <QAction>
 #include <QPointer>
@@ -58,6 +61,9 @@ void wire_start(Form1 &start)
     wire(start, start.History, &QAction::triggered, &History_Click);
     wire(start, start.About, &QAction::triggered, &About_Click);
     QObject::connect(&start, &Form1::openRequested, &start, &open_game);
+    QObject::connect(start.puzzleMenu, &PuzzleMenu::choiceMade, &start, &puzzle_ahead::prepare);
+    // A graded puzzle is on its way while the player looks at the start window.
+    puzzle_ahead::prepare(PuzzleMenu::chosen());
 }
 
 // A command of the board's buttons and menus, after which the keyboard is back on a cell
@@ -104,6 +110,8 @@ void wire_board(Form2 &board)
     wire_command(board, board.FillMarks, &QAction::triggered, &FillMarks_Click);
     wire_command(board, board.ClearMarks, &QAction::triggered, &ClearMarks_Click);
     wire_command(board, board.Records, &QAction::triggered, &Records_Click);
+    wire_command(board, board.ExplainStep, &QAction::triggered, &ExplainStep_Click);
+    QObject::connect(board.puzzleMenu, &PuzzleMenu::choiceMade, &board, &puzzle_ahead::prepare);
 }
 
 void wire_print_options(Get_info &options)

@@ -177,12 +177,22 @@ void BoardCell::contextMenuEvent(QContextMenuEvent *event)
     emit pickerRequested(index_);
 }
 
+void BoardCell::setTeaching(const cell_painting::Teaching &teaching)
+{
+    if (teaching == teaching_)
+        return;
+    teaching_ = teaching;
+    update();
+}
+
 void BoardCell::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
     const quint16 marks = shown_.digit ? 0 : shown_.marks;
-    if (!highlights_ && !marks)
+    if (!highlights_ && !marks && !teaching_.any())
         return;
     QPainter p(this);
     cell_painting::paintAids(p, *this, highlights_, marks);
+    if (teaching_.any())
+        cell_painting::paintTeaching(p, *this, teaching_, marks);
 }

@@ -1,6 +1,7 @@
 #include "windows/board_window.h"
 #include "platform/menus.h"
 #include "windows/menu_item.h"
+#include "windows/puzzle_menu.h"
 #include "windows/records_window.h"
 #include <QAction>
 #include <QLabel>
@@ -84,6 +85,10 @@ void Form2::createPlayMenu()
         addSetting(QT_TR_NOOP("Highlight Row, Column and &Box"), "Ctrl+Shift+H", "play/highlightUnits", false);
     HighlightDigits = addSetting(QT_TR_NOOP("Highlight Same &Digits"), "Ctrl+Shift+D", "play/highlightDigits", false);
     ShowClashes = addSetting(QT_TR_NOOP("Show &Clashes"), "Ctrl+Shift+C", "play/showClashes", false);
+    playMenu->addSeparator();
+    ExplainStep = addPlayItem(QT_TR_NOOP("E&xplain a Step"), {QKeySequence("Shift+F3")});
+    puzzleMenu = new PuzzleMenu(this);
+    playMenu->addMenu(puzzleMenu);
     playMenu->addSeparator();
     Records = addPlayItem(QT_TR_NOOP("Rec&ords"), {QKeySequence("Ctrl+Shift+R")});
     // Like the help pages, the records take the player away from the board.

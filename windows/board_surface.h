@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/units.h"
+#include "windows/paint_stamps.h"
 #include <QWidget>
+#include <vector>
 
 class Form2;
 
@@ -26,4 +28,7 @@ private:
     Form2 *board_;
     units::Scale scale_;
     QPoint origin_;
+    std::vector<stamps::Frame> frames_; // drawn at framesScale_, framesScreen_ device pixels to a pixel
+    units::Scale framesScale_;
+    qreal framesScreen_ = 0;
 };

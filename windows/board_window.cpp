@@ -56,6 +56,7 @@ Form2::Form2()
     createMenus();
     createCells(surface);
     createPanel(surface);
+    createExplanation(surface);
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
@@ -158,6 +159,8 @@ void Form2::createPanel(QWidget *surface)
 
 void Form2::draw(const model::Game &game)
 {
+    if (game != shown_)
+        clearExplanation();
     shown_ = game;
     // A focused cell that becomes a hint or a given hands the focus on to the next open
     // one, and so on; the player is still where they were.

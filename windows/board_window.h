@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class MarkPicker;
 class PictureButton;
+class PuzzleMenu;
 class RecordsWindow;
 class BoardSurface;
 
@@ -73,6 +74,15 @@ public:
     QAction *HighlightDigits = nullptr;
     QAction *ShowClashes = nullptr;
     QAction *Records = nullptr;
+    // Explain a Step (Shift+F3) and the Puzzle submenu of the puzzle to make next.
+    QAction *ExplainStep = nullptr;
+    PuzzleMenu *puzzleMenu = nullptr;
+    // Explain a Step's words, shown under the panel while a step is explained.
+    QLabel *explanation = nullptr;
+    // Shows Explain a Step's words and what it points out in each cell; both go when the
+    // game drawn next differs from the one shown.
+    void explain(const QString &words, const std::array<cell_painting::Teaching, 81> &signs);
+    void clearExplanation();
     // The View menu: the board, and every window built from then on, at a size factor.
     QMenu *viewMenu = nullptr;
     QAction *ZoomIn = nullptr;
@@ -137,6 +147,7 @@ private:
     QAction *addPlayItem(const char *caption, const QList<QKeySequence> &keys);
     QAction *addSetting(const char *caption, const char *keys, const char *setting, bool byDefault);
     void createPlayMenu();
+    void createExplanation(QWidget *surface);
     void showPicker(int index);
     void refreshHighlights();
     void showButtons();

@@ -59,6 +59,7 @@ void RecordsWindow::show(const records::Records &r)
         for (int column = 0; column < cells.size(); ++column)
             games->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+    showPuzzles(r);
     QDialog::show();
     raise();
     activateWindow();
