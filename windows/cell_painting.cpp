@@ -134,7 +134,7 @@ void paintTeaching(QPainter &p, const QWidget &cell, const Teaching &teaching, q
         const quint16 bit = quint16(1u << d);
         const QRectF box = QRectF((d - 1) % 3 * third, (d - 1) / 3 * third, third, third).adjusted(1, 1, -1, -1);
         if ((teaching.causes | teaching.removals | teaching.places) & bit && !(marks & bit))
-            p.drawImage(stamps.marks[d].at, stamps.marks[d].pixels);
+            stamps::draw(p, stamps.marks[d]);
         p.setPen(QPen(pen, grown(1, width)));
         if (teaching.causes & bit)
             p.drawEllipse(box);
