@@ -430,7 +430,7 @@ void tst_PlayAids::damagedRecordsStartAfresh()
 
     records::Records r;
     for (int i = 0; i < 25; ++i)
-        records::add(r, {QDateTime(QDate(2024, 1, 1 + i), QTime(9, 0)), 600 - i, i % 3, 50 + i, 0.5});
+        records::add(r, {QDateTime(QDate(2024, 1, 1 + i), QTime(9, 0)), 600 - i, i % 3, 50 + i, 0.5, 0, 0, {}});
     QCOMPARE(r.last.size(), 20);
     QCOMPARE(records::read(records::write(r)), r);
     QVERIFY(records::save(records::path(), r).isEmpty());

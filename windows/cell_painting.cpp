@@ -116,7 +116,7 @@ void paintAids(QPainter &p, const QWidget &cell, quint8 highlights, quint16 mark
 void paintTeaching(QPainter &p, const QWidget &cell, const Teaching &teaching, quint16 marks)
 {
     const QColor pen = ink(cell.palette().color(QPalette::Base));
-    const CellStamps &stamps = cellStamps(cell, p.deviceTransform().m11(), pen);
+    const CellStamps &made = cellStamps(cell, p.deviceTransform().m11(), pen);
     const int width = cell.width();
     const qreal third = width / 3.0;
     const int line = grown(2, width);
@@ -134,7 +134,7 @@ void paintTeaching(QPainter &p, const QWidget &cell, const Teaching &teaching, q
         const quint16 bit = quint16(1u << d);
         const QRectF box = QRectF((d - 1) % 3 * third, (d - 1) / 3 * third, third, third).adjusted(1, 1, -1, -1);
         if ((teaching.causes | teaching.removals | teaching.places) & bit && !(marks & bit))
-            stamps::draw(p, stamps.marks[d]);
+            stamps::draw(p, made.marks[d]);
         p.setPen(QPen(pen, grown(1, width)));
         if (teaching.causes & bit)
             p.drawEllipse(box);
