@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtMath>
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -25,6 +27,34 @@ QPixmap canvas(QSize size)
     pm.fill(Qt::transparent);
     return pm;
 }
+
+// A picture laid out in pixels of the game's own size (`design`) and shown at `size`.
+// At a larger size step the painter still works in design pixels, but on a surface of
+// the shown size's pixels: lines, letters and the pictures within are drawn at the size
+// they are seen, never enlarged from a small picture. `draw` gets the size to fill, in
+// design pixels.
+template <class Draw>
+QPixmap designed(QSize size, QSize design, Draw draw)
+{
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const qreal grow = units::zoomed().percent > 100
+                           ? std::max(1.0, std::min(qreal(size.width()) / design.width(),
+                                                    qreal(size.height()) / design.height()))
+                           : 1.0;
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio * grow);
+    pm.fill(Qt::transparent);
+    {
+        QPainter p(&pm);
+        const QSizeF room = pm.deviceIndependentSize();
+        draw(p, QSize(qCeil(room.width()), qCeil(room.height())));
+    }
+    pm.setDevicePixelRatio(ratio);
+    return pm;
+}
+
+// The device pixels to a pixel of what `p` paints on.
+qreal deviceRatio(const QPainter &p) { return p.device()->devicePixelRatio(); }
 
 // The board's own colour for givens, so the pictures match the game.
 const QColor GivenColour = units::bgr(cell::Given);
@@ -132,11 +162,9 @@ struct MenuItem {
 // the first item, its captions as the window `context` shows them. `drawWindow`
 // paints the window's own surface beneath.
 template <class Items, class Surface>
-QPixmap fileMenu(QSize size, const char *context, const Items &items, Surface drawWindow)
+void drawFileMenu(QPainter &p, QSize size, const char *context, const Items &items, Surface drawWindow)
 {
     const auto shown = [context](const char *caption) { return QCoreApplication::translate(context, caption); };
-    QPixmap pm = canvas(size);
-    QPainter p(&pm);
     QFont f("Arial");
     f.setPixelSize(11);
     p.setFont(f);
@@ -192,7 +220,6 @@ QPixmap fileMenu(QSize size, const char *context, const Items &items, Surface dr
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
     p.drawPath(arrow.translated(0.5, 0.5));
-    return pm;
 }
 
 } // namespace
@@ -261,7 +288,8 @@ QPixmap solvedGrid(QSize size, GridMarks marks)
 {
     QPixmap pm = canvas(size);
     QPainter p(&pm);
-    const GridLayout g = gridLayout(size, 3, 1);
+    const qreal grow = units::zoomed().factor();
+    const GridLayout g = gridLayout(size, qRound(3 * grow), qRound(grow));
     p.fillRect(g.frame, QColor(0, 0, 192));
     p.setRenderHint(QPainter::TextAntialiasing);
     for (int row = 0; row < 9; ++row)
@@ -279,27 +307,26 @@ QPixmap solvedGrid(QSize size, GridMarks marks)
 
 QPixmap puzzleGrid(QSize size)
 {
-    QPixmap pm = canvas(size);
-    QPainter p(&pm);
-    const GridLayout g = gridLayout(size, 3, 2);
-    p.fillRect(g.frame, units::bgr(0x00C00000));
-    p.setPen(Qt::white);
-    for (int band = 0; band < 3; ++band)
-        for (int stack = 0; stack < 3; ++stack) {
-            const QRect first = g.cell(3 * band, 3 * stack), last = g.cell(3 * band + 2, 3 * stack + 2);
-            p.drawRect(QRect(first.topLeft() - QPoint(2, 2), last.bottomRight() + QPoint(1, 1)));
-        }
-    for (int row = 1; row <= 9; ++row)
-        for (int column = 1; column <= 9; ++column) {
-            const QRect cell = g.cell(row - 1, column - 1);
-            if (is_given(row, column)) {
-                p.fillRect(cell, GivenColour);
-                drawCellDigit(p, cell, solvedDigit(row - 1, column - 1), Qt::black);
-            } else {
-                p.fillRect(cell, Qt::white);
+    return designed(size, {257, 265}, [](QPainter &p, QSize room) {
+        const GridLayout g = gridLayout(room, 3, 2);
+        p.fillRect(g.frame, units::bgr(0x00C00000));
+        p.setPen(Qt::white);
+        for (int band = 0; band < 3; ++band)
+            for (int stack = 0; stack < 3; ++stack) {
+                const QRect first = g.cell(3 * band, 3 * stack), last = g.cell(3 * band + 2, 3 * stack + 2);
+                p.drawRect(QRect(first.topLeft() - QPoint(2, 2), last.bottomRight() + QPoint(1, 1)));
             }
-        }
-    return pm;
+        for (int row = 1; row <= 9; ++row)
+            for (int column = 1; column <= 9; ++column) {
+                const QRect cell = g.cell(row - 1, column - 1);
+                if (is_given(row, column)) {
+                    p.fillRect(cell, GivenColour);
+                    drawCellDigit(p, cell, solvedDigit(row - 1, column - 1), Qt::black);
+                } else {
+                    p.fillRect(cell, Qt::white);
+                }
+            }
+    });
 }
 
 QPixmap startFileMenu(QSize size)
@@ -310,12 +337,14 @@ QPixmap startFileMenu(QSize size)
         {QT_TRANSLATE_NOOP("Form1", "E&xit"), "Ctrl+X"},
     }};
     // Beneath the menu lies the top-left corner of the start scene.
-    return fileMenu(size, "Form1", items, [](QPainter &p, QRect surface) {
-        p.save();
-        p.setClipRect(surface);
-        p.drawPixmap(surface.topLeft(),
-                     startScene(units::twipsSize(7785, 5400), twipsRect(3000, 2160, 2775, 1095)));
-        p.restore();
+    return designed(size, {141, 93}, [&](QPainter &p, QSize room) {
+        drawFileMenu(p, room, "Form1", items, [](QPainter &p, QRect surface) {
+            p.save();
+            p.setClipRect(surface);
+            p.drawPixmap(surface.topLeft(), startScene(units::twipsSize(7785, 5400),
+                                                       twipsRect(3000, 2160, 2775, 1095), deviceRatio(p)));
+            p.restore();
+        });
     });
 }
 
@@ -330,29 +359,30 @@ QPixmap boardFileMenu(QSize size)
         {QT_TRANSLATE_NOOP("Form2", "E&xit"), "Ctrl+X"},
     }};
     // Beneath the menu lies the top-left corner of the board, as on the board.
-    return fileMenu(size, "Form2", items, [](QPainter &p, QRect surface) {
-        p.fillRect(surface, units::bgr(0x00C00000));
-        p.setPen(Qt::white);
-        const QPoint origin = surface.topLeft();
-        p.drawRect(twipsRect(240, 240, 2535, 2535).translated(origin));
-        for (int row = 0; row < 4; ++row)
-            for (int column = 0; column < 4; ++column) {
-                const QRect cell = twipsRect(360 + 840 * column, 360 + 840 * row, 615, 615).translated(origin);
-                p.fillRect(cell, is_given(row + 1, column + 1) ? GivenColour : QColor(Qt::white));
-            }
+    return designed(size, {173, 165}, [&](QPainter &p, QSize room) {
+        drawFileMenu(p, room, "Form2", items, [](QPainter &p, QRect surface) {
+            p.fillRect(surface, units::bgr(0x00C00000));
+            p.setPen(Qt::white);
+            const QPoint origin = surface.topLeft();
+            p.drawRect(twipsRect(240, 240, 2535, 2535).translated(origin));
+            for (int row = 0; row < 4; ++row)
+                for (int column = 0; column < 4; ++column) {
+                    const QRect cell = twipsRect(360 + 840 * column, 360 + 840 * row, 615, 615).translated(origin);
+                    p.fillRect(cell, is_given(row + 1, column + 1) ? GivenColour : QColor(Qt::white));
+                }
+        });
     });
 }
 
 QPixmap clockDisplay(QSize size, const QString &reading)
 {
-    QPixmap pm = canvas(size);
-    pm.fill(Qt::black);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(units::font("Arial", 20.25));
-    p.setPen(units::bgr(0x000040C0));
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, reading);
-    return pm;
+    return designed(size, {129, 41}, [&](QPainter &p, QSize room) {
+        p.fillRect(QRect(QPoint(0, 0), room), Qt::black);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(units::font("Arial", 20.25));
+        p.setPen(units::bgr(0x000040C0));
+        p.drawText(QRect(QPoint(0, 0), room), Qt::AlignCenter, reading);
+    });
 }
 
 QPixmap buttonColumn(QSize size)
@@ -371,17 +401,17 @@ QPixmap buttonColumn(QSize size)
         {QT_TRANSLATE_NOOP("Form2", "NEW PUZZLE"), 240, 1800, 1560, 200},
         {QT_TRANSLATE_NOOP("Form2", "QUIT"), 240, 2160, 580, 180},
     }};
-    QPixmap pm = canvas(size);
-    pm.fill(Qt::black);
-    QPainter p(&pm);
-    const QSize back = units::twipsSize(2055, 2895);
-    const QPoint corner((size.width() - back.width()) / 2, 0);
-    p.drawPixmap(corner, menuBack(back));
-    for (const Button &b : buttons) {
-        const QRect place = twipsRect(b.left, b.top, b.width, b.height).translated(corner);
-        p.drawPixmap(place.topLeft(), buttonWord(QCoreApplication::translate("Form2", b.word), place.size()));
-    }
-    return pm;
+    return designed(size, {133, 181}, [&](QPainter &p, QSize room) {
+        p.fillRect(QRect(QPoint(0, 0), room), Qt::black);
+        const QSize back = units::twipsSize(2055, 2895);
+        const QPoint corner((room.width() - back.width()) / 2, 0);
+        p.drawPixmap(corner, menuBack(back, deviceRatio(p)));
+        for (const Button &b : buttons) {
+            const QRect place = twipsRect(b.left, b.top, b.width, b.height).translated(corner);
+            p.drawPixmap(place.topLeft(),
+                         buttonWord(QCoreApplication::translate("Form2", b.word), place.size(), deviceRatio(p)));
+        }
+    });
 }
 
 QPixmap headInProfile(QSize size)

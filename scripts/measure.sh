@@ -12,6 +12,8 @@
 #   ROUNDS=6 IDLE=60 PUZZLES=100        (environment, the defaults shown)
 #   GAME=/other/bin/sudoku-tessaro      (another build of the game to measure, with its
 #                                        share/ folder beside its bin/ folder)
+#   SCREEN=3840x2160x24                 (the Xvfb screen; default 1280x1024x24. With
+#                                        TESSARO_ZOOM=300 the game runs at that size step)
 #
 # The machine may be shared: the rounds interleave the two programs so that both see
 # the same load, and the ratios are the figures to compare between runs.
@@ -83,7 +85,7 @@ awk -F': ' '
 echo
 echo "Under Xvfb, $rounds interleaved rounds (the game plays its intro clip each time); medians"
 mkdir -m 700 "$work/runtime"
-"$root/scripts/with_xvfb.sh" -screen 0 1280x1024x24 -br -- env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+"$root/scripts/with_xvfb.sh" -screen 0 "${SCREEN:-1280x1024x24}" -br -- env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
     "$helper" "$game" "$build/scripts/hello_window" "$rounds" "$idle" "$puzzles" \
     >"$work/runs.txt" 2>"$work/runs.err" || {
     # The figures measured before the failure are still printed.

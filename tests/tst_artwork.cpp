@@ -1,5 +1,7 @@
 #include "assets/artwork.h"
+#include "assets/help_art.h"
 #include "platform/data_dir.h"
+#include "platform/zoom.h"
 #include "platform/units.h"
 #include <QFile>
 #include <QtEndian>
@@ -19,6 +21,8 @@ private slots:
     void buttonWordsAreOrangeYellowOnDarkRed();
     void startLetteringLiesInTheStartArea_data();
     void startLetteringLiesInTheStartArea();
+    void helpPicturesAreDrawnAtTheirSize_data();
+    void helpPicturesAreDrawnAtTheirSize();
     void introBuildsUpTheTitleOverTheBoard();
     void clipLastsTwelvePointTwoSeconds();
 };
@@ -162,6 +166,70 @@ void tst_Artwork::startLetteringLiesInTheStartArea()
     QVERIFY2(area.contains(lettering), qPrintable(QString("lettering at %1,%2 %3x%4").arg(lettering.x()).arg(lettering.y()).arg(lettering.width()).arg(lettering.height())));
     QVERIFY(lettering.width() >= area.width() * 3 / 4);
     QVERIFY(lettering.height() >= area.height() * 2 / 3);
+}
+
+void tst_Artwork::helpPicturesAreDrawnAtTheirSize_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("twips"); // the picture's inside at the game's own size, as the help pages give it
+    QTest::addColumn<int>("percent");
+    for (const int percent : {150, 300}) {
+        QTest::newRow("start window's File menu" + zoomed(percent)) << "start menu" << QSize(2115, 1395) << percent;
+        QTest::newRow("board's File menu" + zoomed(percent)) << "board menu" << QSize(2595, 2475) << percent;
+        QTest::newRow("buttons" + zoomed(percent)) << "buttons" << QSize(1995, 2715) << percent;
+        QTest::newRow("clock" + zoomed(percent)) << "clock" << QSize(1935, 615) << percent;
+        QTest::newRow("puzzle" + zoomed(percent)) << "puzzle" << QSize(3855, 3975) << percent;
+        QTest::newRow("solved grid" + zoomed(percent)) << "solved" << QSize(3855, 3855) << percent;
+    }
+}
+
+// A help picture at a larger size step shows what it shows at the game's own size,
+// laid out the same (the same picture when brought back to that size), but drawn at
+// its size: not the small picture enlarged.
+void tst_Artwork::helpPicturesAreDrawnAtTheirSize()
+{
+    QFETCH(QString, picture);
+    QFETCH(QSize, twips);
+    QFETCH(int, percent);
+    const auto draw = [&](int step) {
+        zoom::use(step);
+        const QSize size = units::Scale{step}.size(twips.width(), twips.height());
+        if (picture == "start menu")
+            return art::startFileMenu(size).toImage();
+        if (picture == "board menu")
+            return art::boardFileMenu(size).toImage();
+        if (picture == "buttons")
+            return art::buttonColumn(size).toImage();
+        if (picture == "clock")
+            return art::clockDisplay(size, "00:00:03").toImage();
+        if (picture == "puzzle")
+            return art::puzzleGrid(size).toImage();
+        return art::solvedGrid(size, art::GridMarks::RegionRowColumn).toImage();
+    };
+    const QImage small = draw(100).convertToFormat(QImage::Format_ARGB32);
+    const QImage large = draw(percent).convertToFormat(QImage::Format_ARGB32);
+    zoom::use(100);
+    // Compared in coarse blocks, a third of the small picture's size: where things lie,
+    // not how their edges fall on the pixels.
+    const auto coarse = [&](const QImage &image) {
+        return image.scaled(small.size() / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage seenSmall = coarse(small), seenLarge = coarse(large);
+    const QImage enlarged = small.scaled(large.size()).convertToFormat(QImage::Format_ARGB32);
+    qint64 apart = 0;
+    for (int y = 0; y < seenSmall.height(); ++y)
+        for (int x = 0; x < seenSmall.width(); ++x) {
+            const QColor a = seenSmall.pixelColor(x, y), b = seenLarge.pixelColor(x, y);
+            apart += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+        }
+    int unlike = 0;
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x)
+            unlike += large.pixel(x, y) != enlarged.pixel(x, y);
+    const double meanApart = double(apart) / (3.0 * seenSmall.width() * seenSmall.height());
+    QVERIFY2(meanApart < 24, qPrintable(QString("%1 levels apart on average").arg(meanApart)));
+    QVERIFY2(unlike > large.width() * large.height() / 50, qPrintable(QString("%1 pixels unlike the enlargement").arg(unlike)));
 }
 
 void tst_Artwork::introBuildsUpTheTitleOverTheBoard()
