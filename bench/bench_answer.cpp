@@ -5,6 +5,7 @@
 // blank, from another completion and random. Each repetition judges one board, so the
 // aggregates are over boards: median, 99th percentile and maximum. The counter
 // "steps" is the search's step count and "cut" is 1 when it stopped at its limit.
+#include "bench/per_run.h"
 #include "engine/answer.h"
 #include "engine/generator.h"
 #include "engine/givens.h"
@@ -79,14 +80,6 @@ std::vector<Case> makeCases(Sort sort)
     return cases;
 }
 
-double percentile99(const std::vector<double> &v)
-{
-    std::vector<double> sorted = v;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[std::size_t(0.99 * double(sorted.size() - 1))];
-}
-
-double maximum(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
 
 void BM_closest_answer(benchmark::State &state)
 {
@@ -110,14 +103,8 @@ void BM_closest_answer(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_closest_answer)
-    ->ArgName("sort")
-    ->DenseRange(Empty, Mixed)
-    ->Iterations(1)
-    ->Repetitions(Boards)
-    ->ComputeStatistics("p99", percentile99)
-    ->ComputeStatistics("max", maximum)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_closest_answer)->Apply([](auto *b) {
+    per_run::runs(b->ArgName("sort")->DenseRange(Empty, Mixed), Boards, benchmark::kMicrosecond);
+});
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 // entries looked for first; the next step of each grade's puzzles where the ladder
 // needs its hardest step; and a graded board holding a wrong entry that clashes with
 // nothing, which only a search of the answers finds.
+#include "bench/per_run.h"
 #include "engine/answer_count.h"
 #include "engine/givens.h"
 #include "engine/graded_puzzle.h"
@@ -33,14 +34,6 @@ const std::vector<logic::Puzzle> &made(logic::Grade grade)
     return puzzles;
 }
 
-double percentile99(const std::vector<double> &v)
-{
-    std::vector<double> sorted = v;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[std::size_t(0.99 * double(sorted.size() - 1))];
-}
-
-double maximum(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
 
 void BM_make(benchmark::State &state)
 {
@@ -149,50 +142,16 @@ void BM_explain_wrong_entry(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_explain_graded)
-    ->ArgName("grade")
-    ->DenseRange(0, 3)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ComputeStatistics("p99", percentile99)
-    ->ComputeStatistics("max", maximum)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
-
-BENCHMARK(BM_explain_wrong_entry)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ComputeStatistics("p99", percentile99)
-    ->ComputeStatistics("max", maximum)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
-
-BENCHMARK(BM_explain_classic)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ComputeStatistics("p99", percentile99)
-    ->ComputeStatistics("max", maximum)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
-
-BENCHMARK(BM_make)
-    ->ArgName("grade")
-    ->DenseRange(0, 3)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ComputeStatistics("p99", percentile99)
-    ->ComputeStatistics("max", maximum)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK(BM_grade)
-    ->ArgName("grade")
-    ->DenseRange(0, 3)
-    ->Iterations(1)
-    ->Repetitions(Puzzles)
-    ->ComputeStatistics("p99", percentile99)
-    ->ComputeStatistics("max", maximum)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_explain_graded)->Apply([](auto *b) {
+    per_run::runs(b->ArgName("grade")->DenseRange(0, 3), 200, benchmark::kMicrosecond);
+});
+BENCHMARK(BM_explain_wrong_entry)->Apply([](auto *b) { per_run::runs(b, 200, benchmark::kMicrosecond); });
+BENCHMARK(BM_explain_classic)->Apply([](auto *b) { per_run::runs(b, 200, benchmark::kMicrosecond); });
+BENCHMARK(BM_make)->Apply([](auto *b) {
+    per_run::runs(b->ArgName("grade")->DenseRange(0, 3), 200, benchmark::kMillisecond);
+});
+BENCHMARK(BM_grade)->Apply([](auto *b) {
+    per_run::runs(b->ArgName("grade")->DenseRange(0, 3), Puzzles, benchmark::kMicrosecond);
+});
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 // waits, untimed, for the thread to have its puzzle ready. And how much the resident
 // size grows while the thread makes an Expert puzzle ("grown" in KiB, the thread's
 // stack and the allocator's arena for it included).
+#include "bench/per_run.h"
 #include "commands/current_game.h"
 #include "commands/explain.h"
 #include "commands/new_game.h"
@@ -103,25 +104,12 @@ void BM_explain_step_press(benchmark::State &state)
 
 } // namespace
 
-double maximum(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
-
 BENCHMARK(BM_ahead_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_new_puzzle_ready)
-    ->ArgName("choice")
-    ->DenseRange(1, 4)
-    ->Iterations(1)
-    ->Repetitions(30)
-    ->ComputeStatistics("max", maximum)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK(BM_explain_step_press)
-    ->Iterations(2)
-    ->Repetitions(50)
-    ->ComputeStatistics("max", maximum)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_new_puzzle_ready)->Apply([](auto *b) {
+    per_run::runs(b->ArgName("choice")->DenseRange(1, 4), 30, benchmark::kMillisecond);
+});
+BENCHMARK(BM_explain_step_press)->Apply([](auto *b) { per_run::runs(b, 50, benchmark::kMillisecond, 2); });
 
 int main(int argc, char **argv)
 {
