@@ -34,7 +34,7 @@ void record_finished_game(double difficulty, int score)
     const QString file = records::path();
     const records::Recorded recorded =
         records::record(file,
-                        {platform::currentDateTime(), game_clock::reading(platform::now()), game::current().hint_count,
+                        {platform::currentDateTime(), game_clock::reading(platform::now()), game::current().hints_taken,
                          score, difficulty},
                         platform::currentDateTime());
     tellSetAside(recorded.loaded);

@@ -119,12 +119,9 @@ std::optional<int> markSet(std::string_view text)
     return set;
 }
 
-// The marks section after line 163, if there is one. Returns why it was left out.
+// The marks section that starts after `heading`. Returns why it was left out.
 Problem readMarks(Lines &lines, GameRecord &game)
 {
-    const std::optional<std::string_view> heading = lines.next();
-    if (!heading || trimmed(*heading) != marks_heading)
-        return {};
     std::array<int, 81> marks{};
     for (std::size_t k = 0; k < marks.size(); ++k) {
         const std::optional<std::string_view> line = lines.next();
@@ -140,6 +137,28 @@ Problem readMarks(Lines &lines, GameRecord &game)
     }
     game.marks = marks;
     return {};
+}
+
+// The hints section's count, after its heading; 0 when it holds none.
+int readHints(Lines &lines)
+{
+    const std::optional<std::string_view> line = lines.next();
+    const std::optional<Value> v = line && line->size() <= max_line ? number(*line) : std::nullopt;
+    return v && v->number >= 0 && v->number <= max_hints ? int(v->number) : 0;
+}
+
+// The optional sections after line 163: the marks, then the hints taken.
+void readSections(Lines &lines, GameRecord &game)
+{
+    std::optional<std::string_view> heading = lines.next();
+    if (heading && trimmed(*heading) == marks_heading) {
+        game.marks_problem = readMarks(lines, game);
+        if (!game.marks_problem.empty())
+            return;
+        heading = lines.next();
+    }
+    if (heading && trimmed(*heading) == hints_heading)
+        game.hints_taken = readHints(lines);
 }
 
 ReadResult failure(Problem problem)
@@ -190,6 +209,11 @@ std::string write(const GameRecord &game)
             out += digits.empty() ? "0" : digits;
             out += "\r\n";
         }
+    }
+    if (game.hints_taken > 0) {
+        out += hints_heading;
+        out += "\r\n";
+        line(std::min(game.hints_taken, max_hints));
     }
     return out;
 }
@@ -254,7 +278,7 @@ ReadResult read(std::string_view bytes)
         code = c.number >= 0 && c.number <= 29 ? int(c.number) : 0;
     }
     if (result.layout == Layout::Current)
-        game.marks_problem = readMarks(lines, game);
+        readSections(lines, game);
     result.game = game;
     return result;
 }

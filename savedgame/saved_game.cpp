@@ -7,6 +7,7 @@ game_file::GameRecord record(const model::Game &game, long long seconds)
 {
     game_file::GameRecord r;
     r.seconds = seconds;
+    r.hints_taken = game.hints_taken;
     for (int k = 0; k < 81; ++k) {
         const model::Cell &c = game.cells[k];
         r.solution[k] = model::solutionDigit(game.solution, k);
@@ -19,6 +20,7 @@ game_file::GameRecord record(const model::Game &game, long long seconds)
 model::Game opened(const game_file::GameRecord &record)
 {
     model::Game g;
+    g.hints_taken = record.hints_taken;
     for (int k = 0; k < 81; ++k)
         g.solution[cell::rowOf(k)][cell::columnOf(k)] = qint16(record.solution[k]);
     for (int k = 0; k < 81; ++k) {

@@ -514,6 +514,24 @@
         <source>Region givens: %1</source>
         <translation>Fijos de la región: %1</translation>
     </message>
+    <message>
+        <source>Hint: %1</source>
+        <extracomment>What a screen reader hears after HINT; %1 is the cell and its digit, &quot;row 3, column 5: 7&quot;.</extracomment>
+        <translation>Pista: %1</translation>
+    </message>
+    <message>
+        <source>Marked wrong: %1</source>
+        <extracomment>What a screen reader hears once CHECK has shown the mistakes; %1 lists the cells, &quot;row 1, column 2: 7; row 4, column 5: 3&quot;.</extracomment>
+        <translation>Marcadas como erróneas: %1</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -639,6 +657,10 @@
         <source>Enter puzzle number to be printed</source>
         <translation>Escribe el número a imprimir</translation>
     </message>
+    <message>
+        <source>The only way out of this window; Return presses it from anywhere.</source>
+        <translation>La única salida de esta ventana; Intro la pulsa desde cualquier lugar.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -669,6 +691,10 @@
     <message>
         <source>Closes this page</source>
         <translation>Cierra esta página</translation>
+    </message>
+    <message>
+        <source>Sudoku Tessaro - History</source>
+        <translation>Sudoku Tessaro - Historia</translation>
     </message>
 </context>
 <context>
@@ -835,6 +861,10 @@ Mejor puntuación: %3</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this address.</source>
+        <translation>Ningún programa de este equipo abre esta dirección.</translation>
     </message>
 </context>
 <context>

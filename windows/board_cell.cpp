@@ -38,8 +38,11 @@ void BoardCell::draw(const model::Cell &c, bool revealed)
         cell::setBackColor(*this, back);
     if (cell::foreColor(*this) != fore)
         cell::setForeColor(*this, fore);
-    if (isEnabled() == c.locked())
+    // A given is neither typed in nor, to a screen reader, editable.
+    if (isEnabled() == c.locked()) {
         setEnabled(!c.locked());
+        setReadOnly(c.locked());
+    }
     describe();
     if (marksChanged)
         update();

@@ -90,12 +90,6 @@ void Form2::createPlayMenu()
     connect(Records, &QAction::triggered, this, &Form2::playerLeft);
     for (QAction *toggle : {HighlightUnits, HighlightDigits, ShowClashes})
         connect(toggle, &QAction::toggled, this, &Form2::refreshHighlights);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (auto *c = qobject_cast<BoardCell *>(now); c && c->window() == this) {
-            focusedCell_ = c->index();
-            refreshHighlights();
-        }
-    });
 }
 
 RecordsWindow &Form2::recordsWindow()

@@ -52,6 +52,7 @@ Form2::Form2()
     letter(this, "Arial", 20.25);
     auto *surface = new BoardSurface(this);
     surface_ = surface;
+    surface->setAccessibleName(tr("Board"));
     setCentralWidget(surface);
     createMenus();
     createCells(surface);
@@ -117,6 +118,7 @@ void Form2::createPanel(QWidget *surface)
     QPalette black = Picture2->palette();
     black.setColor(QPalette::Window, Qt::black);
     Picture2->setPalette(black);
+    Picture2->setAccessibleName(tr("Clock"));
 
     Timelapse = new ReadoutLabel(tr("Time"), Picture2);
     place(Timelapse, 600, 4560, 2175, 495);

@@ -91,6 +91,11 @@ public:
     void flash(const std::array<quint32, 81> &colours);
     // Puts the keyboard on cell `index` when it is open.
     void focusCell(int index);
+    // The cell that last had the keyboard, or -1.
+    int cellInUse() const { return focusedCell_; }
+    // Says `text` to a screen reader: it becomes the description of the cell the player
+    // is in, as F9's reading does, until the focus leaves that cell.
+    void tell(const QString &text);
 
     // The clock on this board; its rules are in clock/game_clock.
     void startClock(qint64 base = 0);

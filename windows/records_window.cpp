@@ -53,6 +53,14 @@ void RecordsWindow::show(const records::Records &r)
         for (int column = 0; column < cells.size(); ++column)
             games->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+    // The keyboard starts on what there is to read: the games, or the word that there are none.
+    games->setVisible(!r.last.isEmpty());
     QDialog::show();
     raise();
+    if (r.last.isEmpty()) {
+        summary->setFocus(Qt::OtherFocusReason);
+    } else {
+        games->setCurrentCell(0, 0);
+        games->setFocus(Qt::OtherFocusReason);
+    }
 }
