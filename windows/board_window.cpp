@@ -125,7 +125,10 @@ void Form2::createPanel(QWidget *surface)
     letter(Timelapse, "Arial", 20.25);
     QPalette clock = Timelapse->palette();
     clock.setColor(QPalette::WindowText, units::bgr(ClockOrange));
+    clock.setColor(QPalette::Window, Qt::black);
     Timelapse->setPalette(clock);
+    // Painted whole on its own black, so that each second repaints the clock alone.
+    Timelapse->setAutoFillBackground(true);
 
     Picture1 = new PictureBox(surface);
     place(Picture1, 8640, 1800, 2415, 975);
