@@ -161,8 +161,8 @@ void tst_Accessibility::everyWindowIsAFrameOrDialogNamedByItsTitle_data()
 }
 
 // The window's role and name, and inside it: every picture a screen reader meets has a
-// name, every control that takes the focus has one too, and decorative pictures are
-// not met at all.
+// name, every control that takes the focus and every plain panel has one too, nothing
+// disabled (a given) is offered for editing, and decorative pictures are not met at all.
 void tst_Accessibility::everyWindowIsAFrameOrDialogNamedByItsTitle()
 {
     QFETCH(QString, window);
@@ -187,9 +187,9 @@ void tst_Accessibility::everyWindowIsAFrameOrDialogNamedByItsTitle()
         if (node->state().focusable && !node->state().invisible)
             QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable("unnamed control: " + what));
         if (node != reader && node->role() == QAccessible::Client)
-            QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable("unnamed filler: " + what + " " + node->object()->objectName() + " in " + node->object()->parent()->metaObject()->className()));
+            QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable("unnamed filler: " + what));
         if (node->state().disabled)
-            QVERIFY2(!node->state().editable, qPrintable("disabled but editable: " + what + " " + node->text(QAccessible::Name)));
+            QVERIFY2(!node->state().editable, qPrintable("disabled but editable: " + node->text(QAccessible::Name)));
     }
     for (QWidget *child : w->findChildren<QWidget *>())
         if (accessibility::isDecorative(*child))
