@@ -243,7 +243,8 @@ void tst_Accessibility::clickAreasAreControls()
     const QStringList actions = reader->actionInterface()->actionNames();
     const bool acts = role != QAccessible::StaticText;
     QCOMPARE(actions.contains(QAccessibleActionInterface::pressAction()), acts);
-    QCOMPARE(label->focusPolicy(), acts ? Qt::TabFocus : Qt::NoFocus);
+    // Texts are in the Tab order too, to be read in turn.
+    QCOMPARE(label->focusPolicy(), acts || !label->text().isEmpty() ? Qt::TabFocus : Qt::NoFocus);
     if (!acts)
         return;
     reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -254,23 +255,34 @@ void tst_Accessibility::clickAreasAreControls()
 }
 
 // Help > Tutorial with its key, to page 4 and back a page with Tab and Return only,
-// and Escape to close: the page itself has the focus when it opens, and Tab visits the
-// click areas from left to right.
+// and Escape to close: each page opens with the focus on its first text, and Tab goes
+// through its texts as well as its click areas.
 void tst_Accessibility::tutorialFromTheKeyboard()
 {
     Form2 &board = *static_cast<Form2 *>(activated(&form2()));
     QTest::keySequence(&board, QKeySequence("Ctrl+T"));
-    const QList<std::pair<int, QString>> steps = {
-        {2, "Sudoku Tessaro - Tutorial 2"}, // page 1: Return, forward
-        {4, "Sudoku Tessaro - Tutorial 3"}, // pages 2 and 3: "Tutorial ", back, Return, forward
-        {4, "Sudoku Tessaro - Tutorial 4"},
-        {3, "Sudoku Tessaro - Tutorial 3"}, // page 4: "Tutorial ", "The Timer:", back
+    const QList<std::pair<QString, QString>> steps = {
+        {"forward", "Sudoku Tessaro - Tutorial 2"},
+        {"forward", "Sudoku Tessaro - Tutorial 3"},
+        {"forward", "Sudoku Tessaro - Tutorial 4"},
+        {"back", "Sudoku Tessaro - Tutorial 3"},
     };
-    for (const auto &[tabs, reached] : steps) {
+    for (const auto &[link, reached] : steps) {
         QWidget *page = activated(shownHelpPage());
-        QCOMPARE(QApplication::focusWidget(), page);
-        for (int i = 0; i < tabs; ++i)
+        auto *first = qobject_cast<ClickLabel *>(QApplication::focusWidget());
+        QVERIFY(first && first->window() == page);
+        QVERIFY(!first->acts());
+        int texts = 0;
+        for (int tabs = 0; tabs < 20; ++tabs) {
+            auto *at = qobject_cast<ClickLabel *>(QApplication::focusWidget());
+            QVERIFY(at);
+            if (at->text() == link)
+                break;
+            texts += !at->acts();
             press(Qt::Key_Tab);
+        }
+        QCOMPARE(static_cast<ClickLabel *>(QApplication::focusWidget())->text(), link);
+        QVERIFY(texts >= 1);
         press(Qt::Key_Return);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(openHelpPages(), QStringList{reached});
@@ -318,7 +330,8 @@ void tst_Accessibility::focusMarkOnlyFromTheKeyboard()
     auto &page = *static_cast<help_Rules *>(activated(openWindow("rules")));
     ClickLabel *heading = page.Label2[0];
     const QImage plain = heading->grab().toImage();
-    press(Qt::Key_Tab);
+    for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != heading; ++tabs)
+        press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), heading);
     const QImage marked = heading->grab().toImage();
     int changed = 0;
