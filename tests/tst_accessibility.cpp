@@ -9,6 +9,7 @@
 #include "support/grids.h"
 #include "support/help_windows.h"
 #include "windows/accessibility.h"
+#include "platform/message_box.h"
 #include "windows/board_window.h"
 #include "windows/help_about.h"
 #include "windows/help_history.h"
@@ -117,6 +118,7 @@ private slots:
     void markPickerIsInTheBoardsTree();
     void recordsStartOnWhatThereIsToRead();
     void aboutLinkWithNoProgramSaysSo();
+    void messageBoxFocusesOnlyItsButton();
 
 private:
     fakes::Links *links = nullptr;
@@ -550,6 +552,31 @@ void tst_Accessibility::givensAreReadOnRequest()
     press(Qt::Key_Right);
     QVERIFY(!open->hasFocus());
     QCOMPARE(open->accessibleDescription(), QString());
+}
+
+// The game's own message box: only its default button is focused, not the panel that
+// holds the buttons beside it.
+void tst_Accessibility::messageBoxFocusesOnlyItsButton()
+{
+    platform::Service<platform::MessageBox>::install(nullptr); // the real one
+    QStringList focused;
+    // Read once the box has the keyboard.
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || !box->isActiveWindow() || !QApplication::focusWidget())
+            return;
+        reader.stop();
+        for (QAccessibleInterface *node : tree(QAccessible::queryAccessibleInterface(box)))
+            if (node->state().focused)
+                focused << QString("%1 %2").arg(node->role()).arg(node->text(QAccessible::Name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    reader.start(10);
+    const platform::Answer answer =
+        platform::Service<platform::MessageBox>::get().ask("Are you sure?", platform::YesNo, "Solve the puzzle.");
+    QCOMPARE(answer, platform::Answer::Yes);
+    QCOMPARE(focused, QStringList{QString("%1 Yes").arg(QAccessible::Button)});
 }
 
 QTEST_MAIN(tst_Accessibility)
