@@ -2,6 +2,7 @@
 // click that changes marks or highlights must repaint within one frame, at the game's
 // own size and at its largest size step.
 #include "engine/marks.h"
+#include "platform/text_rendering.h"
 #include "platform/units.h"
 #include "shell/wiring.h"
 #include "tests/support/worked_board.h"
@@ -104,6 +105,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QStandardPaths::setTestModeEnabled(true);
+    platform::keepLargeGlyphs(); // as the game does
     QApplication app(argc, argv);
     shell::wire_windows();
     benchmark::Initialize(&argc, argv);

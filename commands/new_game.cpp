@@ -2,20 +2,74 @@
 #include "clock/game_clock.h"
 #include "commands/current_game.h"
 #include "commands/open_save.h"
+#include "commands/puzzle_ahead.h"
 #include "engine/game_state.h"
 #include "engine/make_puzzle.h"
 #include "platform/clock.h"
 #include "platform/input_drop.h"
 #include "windows/board_window.h"
 #include "windows/progress_window.h"
+#include "windows/puzzle_menu.h"
 #include "windows/start_window.h"
 #include <QLabel>
 
 static constexpr double BarRefreshSeconds = 0.016;
 
+namespace {
+
+// Shows the board with a new game, and hides the start window.
+void lay(model::Game game)
+{
+    forget_game_name();
+    play_on(std::move(game), Moves::Clear);
+    form2().show();
+    if (Form1 *start = existingForm1()) {
+        start->repaint();
+        start->hide();
+    }
+}
+
+// The graded or daily puzzle the player chose: the one made ahead when it is ready,
+// otherwise made now behind the progress window, its bar growing with each attempt.
+model::Game chosenPuzzle(puzzle::Choice choice)
+{
+    if (std::optional<model::Game> ready = puzzle_ahead::take(choice))
+        return *ready;
+    Form5 &progress = form5();
+    progress.setBarWidth(1);
+    progress.status_bar->setText(PuzzleMenu::tr("Making the puzzle you chose."));
+    progress.showCentred();
+    progress.repaint();
+    std::optional<model::Game> made;
+    if (choice == puzzle::Choice::Daily) {
+        const QDate today = platform::currentDateTime().date();
+        made = puzzle::dailyGame({today.year(), today.month(), today.day()});
+    } else {
+        std::mt19937_64 random(puzzle_ahead::freshSeed());
+        for (int attempt = 0; !made && attempt < logic::MakingAttempts; ++attempt) {
+            made = puzzle::gradedGame(choice, random, 1);
+            progress.setBarWidth(std::min(4000, 40 * (attempt + 1)));
+            progress.Shape1->repaint();
+        }
+    }
+    progress.setBarWidth(4000);
+    progress.status_bar->setText(Form5::tr("I've solved it.  Now here's the puzzle."));
+    progress.hide();
+    return made ? *made : model::newGame(make_solution([](int) {}).solution);
+}
+
+} // namespace
+
 // Everything runs inside one event, so the progress window is repainted explicitly.
 void Make_puzzle()
 {
+    const puzzle::Choice choice = PuzzleMenu::chosen();
+    if (choice != puzzle::Choice::Classic) {
+        lay(chosenPuzzle(choice));
+        // The next one is made while this one is played.
+        puzzle_ahead::prepare(choice);
+        return;
+    }
     Form5 &progress = form5();
     progress.setBarWidth(1);
     progress.showCentred();
@@ -42,13 +96,7 @@ void Make_puzzle()
             progress.setBarWidth(5 * i);
     progress.status_bar->setText(Form5::tr("I've solved it.  Now here's the puzzle."));
     progress.hide();
-    forget_game_name();
-    play_on(model::newGame(made.solution), Moves::Clear);
-    form2().show();
-    if (Form1 *start = existingForm1()) {
-        start->repaint();
-        start->hide();
-    }
+    lay(model::newGame(made.solution));
 }
 
 // A board still open (a game opened from here stays on screen in front of this

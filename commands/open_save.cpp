@@ -4,6 +4,7 @@
 #include "engine/game_state.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
+#include "platform/keyboard_focus.h"
 #include "platform/message_box.h"
 #include "platform/translations.h"
 #include "savedgame/game_name.h"
@@ -136,12 +137,20 @@ void open_game(const QString &path)
     Form2 &board = form2();
     board.resetClock(loaded.game->seconds);
     board.show();
+    // The keyboard on the board, in the cell the player was in or the first open one.
+    board.focusBoard();
+    platform::giveKeyboardBack(board);
     if (!loaded.game->marks_problem.empty())
         //: %1 is the file's path, %2 says what is wrong with its pencil marks.
         platform::ask(Form1::tr("The game in %1 was opened without its pencil marks: they could not be read.\r%2\r"
                                 "Note them again if you need them; the next Save stores them afresh.")
                           .arg(path, game_storage::said(loaded.game->marks_problem)),
                       platform::OkCancel, Form1::tr("Pencil marks not opened"));
+    if (!loaded.game->puzzle_problem.empty())
+        //: %1 is the file's path, %2 says what is wrong with the section that tells its kind of puzzle.
+        platform::ask(Form1::tr("The game in %1 was opened as a classic puzzle: its grade could not be read.\r%2")
+                          .arg(path, game_storage::said(loaded.game->puzzle_problem)),
+                      platform::OkCancel, Form1::tr("Grade not opened"));
 }
 
 void forget_game_name() { game::game_name.clear(); }

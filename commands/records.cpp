@@ -19,6 +19,17 @@ void tellSetAside(const records::Loaded &loaded)
                       platform::OkCancel, RecordsWindow::tr("Records"));
 }
 
+// The kind and grade of the puzzle finished, and a daily puzzle's date.
+void recordKind(records::Game &finished, const puzzle::game_params &params)
+{
+    if (params.kind == puzzle::Kind::Classic)
+        return;
+    finished.kind = params.kind == puzzle::Kind::Daily ? 2 : 1;
+    finished.grade = int(params.grade) + 1;
+    if (params.kind == puzzle::Kind::Daily)
+        finished.daily = QDate(params.date / 10000, params.date / 100 % 100, params.date % 100);
+}
+
 // The records on disk.
 records::Records current()
 {
@@ -32,11 +43,14 @@ records::Records current()
 void record_finished_game(double difficulty, int score)
 {
     const QString file = records::path();
-    const records::Recorded recorded =
-        records::record(file,
-                        {platform::currentDateTime(), game_clock::reading(platform::now()), game::current().hints_taken,
-                         score, difficulty},
-                        platform::currentDateTime());
+    records::Game finished;
+    finished.date = platform::currentDateTime();
+    finished.seconds = game_clock::reading(platform::now());
+    finished.hints = game::current().hints_taken;
+    finished.score = score;
+    finished.difficulty = difficulty;
+    recordKind(finished, game::current().params);
+    const records::Recorded recorded = records::record(file, finished, platform::currentDateTime());
     tellSetAside(recorded.loaded);
     const auto &[failure, why] = recorded.saved;
     QString text;

@@ -17,6 +17,8 @@ Cell entered(Cell c, int digit)
 {
     c.digit = digit;
     c.kind = digit ? Kind::Entry : Kind::Open;
+    if (digit)
+        c.marks = 0;
     return c;
 }
 

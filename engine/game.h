@@ -22,7 +22,7 @@ struct Cell {
     int digit = 0;      // 1..9, or 0 for none
     Kind kind = Kind::Open;
     bool wrong = false; // marked as a mistake by CHECK (an open cell or an entry)
-    quint16 marks = 0;  // pencil marks: bit d set for the digit d, 1..9
+    quint16 marks = 0;  // pencil marks of an empty open cell: bit d set for the digit d, 1..9
 
     // Givens and hints: the player can neither type in them nor mark them.
     bool locked() const { return kind == Kind::Given || kind == Kind::Hint; }
@@ -52,7 +52,7 @@ inline int solutionDigit(const game::Grid &solution, int k) { return solution[ce
 // A new board for `solution`: the givens of its kind laid, every other cell open.
 Game newGame(const game::Grid &solution, puzzle::game_params params = {});
 
-// An open cell holding `digit` (0 empties it): an entry, or open again.
+// An open cell holding `digit` (0 empties it): an entry, which keeps no marks, or open again.
 Cell entered(Cell c, int digit);
 
 } // namespace model

@@ -29,7 +29,7 @@ Repeats repeats(const model::Game &game, int k)
 std::array<quint8, 81> flags(const model::Game &game, int focused, Shown shown)
 {
     std::array<quint8, 81> out{};
-    const int focusedDigit = focused >= 0 ? game.cells[focused].digit : 0;
+    const int focusedDigit = shown.digit ? shown.digit : focused >= 0 ? game.cells[focused].digit : 0;
     for (int k = 0; k < 81; ++k) {
         if (shown.units && focused >= 0 && k != focused && sharesUnit(k, focused))
             out[k] |= Unit;

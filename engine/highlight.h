@@ -9,7 +9,7 @@ namespace highlight {
 
 enum Flag : quint8 {
     Unit = 1,      // in the focused cell's row, column or box
-    SameDigit = 2, // holds the focused cell's digit
+    SameDigit = 2, // holds the focused cell's digit, or the digit the player picked
     Clash = 4,     // its digit repeats in its row, column or box
 };
 
@@ -17,6 +17,7 @@ struct Shown {
     bool units = false;
     bool digits = false;
     bool clashes = false;
+    int digit = 0; // the digit 1..9 the player picked to see everywhere; 0: the focused cell's
 
     bool any() const { return units || digits || clashes; }
 };

@@ -28,7 +28,7 @@ const std::array<int, 20> &peers(int k)
 
 model::Game toggled(model::Game game, int k, int digit)
 {
-    if (!game.cells[k].locked() && digit >= 1 && digit <= 9)
+    if (!game.cells[k].locked() && !game.cells[k].digit && digit >= 1 && digit <= 9)
         game.cells[k].marks ^= bit(digit);
     return game;
 }

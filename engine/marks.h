@@ -2,7 +2,7 @@
 #include "engine/game.h"
 #include <array>
 
-// Pencil marks: the digits a player notes in an open cell besides its one entry. A
+// Pencil marks: the digits a player notes in an empty open cell; an entry clears them. A
 // cell's marks are a set of the digits 1..9, held as bits (bit d for digit d).
 namespace marks {
 
@@ -14,7 +14,7 @@ constexpr bool has(quint16 set, int digit) { return set & bit(digit); }
 // The 20 cells that share a row, a column or a box with cell k.
 const std::array<int, 20> &peers(int k);
 
-// Switches one mark of an open cell on or off; givens and hints hold none.
+// Switches one mark of an empty open cell on or off; givens, hints and entries hold none.
 model::Game toggled(model::Game game, int k, int digit);
 
 // The entry in cell k takes its digit off the marks of the cell's row, column and box.

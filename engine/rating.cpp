@@ -61,10 +61,8 @@ double rate_difficulty(const game::Grid &solution) { return difficulty_of(candid
 
 double rate_difficulty(const model::Game &game)
 {
-    switch (game.params.kind) {
-    case puzzle::Kind::Classic: return rate_difficulty(game.solution);
-    }
-    return 0;
+    // Every kind is rated from its solution alone, so that scores compare across kinds.
+    return rate_difficulty(game.solution);
 }
 
 int compute_score(double difficulty, int hints, double elapsed, platform::Random &random)

@@ -1,5 +1,8 @@
 #pragma once
 #include "engine/game.h"
+#include <QByteArray>
+#include <cstddef>
+#include <deque>
 #include <vector>
 
 // Undo and redo of the player's own moves. A step is one entry change or one change of
@@ -23,20 +26,35 @@ Step changes(const model::Game &before, const model::Game &after);
 // The game with a step taken back (undo) or again (redo).
 model::Game applied(model::Game game, const Step &step, bool back);
 
+// The steps are kept packed, five bytes a changed cell, so that a step over the whole
+// board (filling in or clearing every mark) takes a few hundred bytes. When the steps
+// kept pass `limit` bytes, the oldest are forgotten; the newest step is always kept.
 class Stack {
 public:
+    static constexpr std::size_t DefaultLimit = 1024 * 1024;
+    explicit Stack(std::size_t limit = DefaultLimit) : limit_(limit) {}
+
     // A new step; the steps undone before it can no longer be redone. An empty step is no step.
-    void record(Step step);
-    // The step to take back or to take again, or nullptr when there is none.
+    void record(const Step &step);
+    // The step to take back or to take again, or nullptr when there is none. It stays
+    // valid until the stack is next used.
     const Step *undo();
     const Step *redo();
     void clear();
     bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !undone_.empty(); }
+    // The memory the kept steps take, their bookkeeping included.
+    std::size_t bytes() const { return bytes_; }
 
 private:
-    std::vector<Step> done_;
-    std::vector<Step> undone_;
+    static std::size_t cost(const QByteArray &packed);
+    const Step *moved(std::deque<QByteArray> &from, std::deque<QByteArray> &to);
+
+    std::size_t limit_;
+    std::size_t bytes_ = 0;
+    std::deque<QByteArray> done_;
+    std::deque<QByteArray> undone_;
+    Step handedOut_;
 };
 
 } // namespace undo

@@ -1,4 +1,5 @@
 #include "platform/file_dialog.h"
+#include "platform/keyboard_focus.h"
 #include "platform/native_names.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -183,6 +184,14 @@ private:
     bool following_ = false;
 };
 
+// However the dialog was closed (Return in its name box, a double-click, Escape), the
+// window it was opened over has the keyboard again.
+void giveKeyboardBackAfter(const QDialog &dialog)
+{
+    if (QWidget *over = dialog.parentWidget())
+        giveKeyboardBack(*over->window());
+}
+
 class QtFileDialog final : public FileDialog {
 public:
     QString openFile(const QString &filter, const QString &initialName) override
@@ -190,7 +199,9 @@ public:
         OpenDialog dialog(QApplication::activeWindow(), QCoreApplication::translate("platform", "Open"), initialName,
                           filter);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        if (dialog.exec() != QDialog::Accepted)
+        const int answer = dialog.exec();
+        giveKeyboardBackAfter(dialog);
+        if (answer != QDialog::Accepted)
             return QString();
         return dialog.chosen();
     }
@@ -204,7 +215,9 @@ public:
         static const QRegularExpression extension(QStringLiteral(R"(\*\.(\w+))"));
         if (const QRegularExpressionMatch m = extension.match(filter); m.hasMatch())
             dialog.setDefaultSuffix(m.captured(1));
-        if (dialog.exec() != QDialog::Accepted)
+        const int answer = dialog.exec();
+        giveKeyboardBackAfter(dialog);
+        if (answer != QDialog::Accepted)
             return QString();
         return dialog.selectedFiles().value(0);
     }

@@ -119,9 +119,14 @@ std::optional<int> markSet(std::string_view text)
     return set;
 }
 
-// The marks section that starts after `heading`. Returns why it was left out.
+// The marks section after line 163, if there is one. Returns why it was left out.
 Problem readMarks(Lines &lines, GameRecord &game)
 {
+    Lines ahead = lines;
+    const std::optional<std::string_view> heading = ahead.next();
+    if (!heading || trimmed(*heading) != marks_heading)
+        return {};
+    lines = ahead;
     std::array<int, 81> marks{};
     for (std::size_t k = 0; k < marks.size(); ++k) {
         const std::optional<std::string_view> line = lines.next();
@@ -139,26 +144,68 @@ Problem readMarks(Lines &lines, GameRecord &game)
     return {};
 }
 
-// The hints section's count, after its heading; 0 when it holds none.
-int readHints(Lines &lines)
+// The puzzle section, if the next line starts one. Returns why it was left out.
+Problem readPuzzle(Lines &lines, GameRecord &game)
 {
-    const std::optional<std::string_view> line = lines.next();
-    const std::optional<Value> v = line && line->size() <= max_line ? number(*line) : std::nullopt;
-    return v && v->number >= 0 && v->number <= max_hints ? int(v->number) : 0;
+    Lines ahead = lines;
+    const std::optional<std::string_view> heading = ahead.next();
+    if (!heading || trimmed(*heading) != puzzle_heading)
+        return {};
+    lines = ahead;
+    PuzzleSection section;
+    // kind, grade and date, each within its bounds.
+    const std::array<std::pair<long long, long long>, 3> bounds = {{{1, 2}, {1, 4}, {0, 99991231}}};
+    std::array<long long, 3> values{};
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        const std::optional<std::string_view> line = lines.next();
+        if (!line)
+            return {QT_TRANSLATE_NOOP("Form1", "The puzzle's section ends after line %1."),
+                    {std::to_string(lines.count())}};
+        const std::optional<Value> v = line->size() <= max_line ? number(*line) : std::nullopt;
+        if (!v || v->number < bounds[i].first || v->number > bounds[i].second)
+            return {QT_TRANSLATE_NOOP("Form1", "Line %1 does not hold the puzzle's kind, grade or date."),
+                    {std::to_string(lines.count())}};
+        values[i] = v->number;
+    }
+    section.kind = int(values[0]);
+    section.grade = int(values[1]);
+    section.date = int(values[2]);
+    const int month = section.date / 100 % 100, day = section.date % 100;
+    if ((section.kind == 1) != (section.date == 0) || (section.date && (month < 1 || month > 12 || day < 1 || day > 31)))
+        return {QT_TRANSLATE_NOOP("Form1", "Line %1 does not hold the puzzle's kind, grade or date."),
+                {std::to_string(lines.count())}};
+    for (int row = 0; row < 9; ++row) {
+        const std::optional<std::string_view> line = lines.next();
+        if (!line)
+            return {QT_TRANSLATE_NOOP("Form1", "The puzzle's section ends after line %1."),
+                    {std::to_string(lines.count())}};
+        const std::string_view text = trimmed(*line);
+        if (text.size() != 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '1'; }))
+            return {QT_TRANSLATE_NOOP("Form1", "Line %1 does not hold a row of the puzzle's givens."),
+                    {std::to_string(lines.count())}};
+        for (int column = 0; column < 9; ++column) {
+            const int k = row * 9 + column;
+            section.givens[k] = text[column] == '1';
+            if (section.givens[k] && (game.codes[k] < 10 || game.codes[k] > 19))
+                return {QT_TRANSLATE_NOOP("Form1", "Line %1 holds a given where the board has none."),
+                        {std::to_string(lines.count())}};
+        }
+    }
+    game.puzzle = section;
+    return {};
 }
 
-// The optional sections after line 163: the marks, then the hints taken.
-void readSections(Lines &lines, GameRecord &game)
+// The hints section, if the next line starts one: its count, 0 when it holds none.
+void readHints(Lines &lines, GameRecord &game)
 {
-    std::optional<std::string_view> heading = lines.next();
-    if (heading && trimmed(*heading) == marks_heading) {
-        game.marks_problem = readMarks(lines, game);
-        if (!game.marks_problem.empty())
-            return;
-        heading = lines.next();
-    }
-    if (heading && trimmed(*heading) == hints_heading)
-        game.hints_taken = readHints(lines);
+    Lines ahead = lines;
+    const std::optional<std::string_view> heading = ahead.next();
+    if (!heading || trimmed(*heading) != hints_heading)
+        return;
+    const std::optional<std::string_view> line = ahead.next();
+    const std::optional<Value> v = line && line->size() <= max_line ? number(*line) : std::nullopt;
+    game.hints_taken = v && v->number >= 0 && v->number <= max_hints ? int(v->number) : 0;
+    lines = ahead;
 }
 
 ReadResult failure(Problem problem)
@@ -207,6 +254,17 @@ std::string write(const GameRecord &game)
                 if (set & (1 << d))
                     digits += char('0' + d);
             out += digits.empty() ? "0" : digits;
+            out += "\r\n";
+        }
+    }
+    if (const std::optional<PuzzleSection> &p = game.puzzle) {
+        out += puzzle_heading;
+        out += "\r\n";
+        for (int value : {p->kind, p->grade, p->date})
+            line(value);
+        for (int row = 0; row < 9; ++row) {
+            for (int column = 0; column < 9; ++column)
+                out += p->givens[row * 9 + column] ? '1' : '0';
             out += "\r\n";
         }
     }
@@ -277,8 +335,14 @@ ReadResult read(std::string_view bytes)
             return failure(*problem);
         code = c.number >= 0 && c.number <= 29 ? int(c.number) : 0;
     }
-    if (result.layout == Layout::Current)
-        readSections(lines, game);
+    if (result.layout == Layout::Current) {
+        game.marks_problem = readMarks(lines, game);
+        // After a damaged section the next one cannot be told from the rest.
+        if (game.marks_problem.empty())
+            game.puzzle_problem = readPuzzle(lines, game);
+        if (game.marks_problem.empty() && game.puzzle_problem.empty())
+            readHints(lines, game);
+    }
     result.game = game;
     return result;
 }

@@ -33,15 +33,28 @@
 // not a set of rising digits, marks on a given) leaves the game without marks and says
 // why in marks_problem, but never stops the game from opening.
 //
-// The hints the player took follow, after the marks section when there is one, as a
-// second optional section, written only when a hint was taken:
+// A graded or daily puzzle adds a section of its own after the pencil marks (or after
+// line 163 when there are none), so that a classic game is saved exactly as before:
+//
+//   "puzzle"        the heading (with its quotes)
+//   kind            1 for a graded puzzle, 2 for a daily puzzle
+//   grade           1 Easy, 2 Medium, 3 Hard, 4 Expert
+//   date            the daily puzzle's date as yyyymmdd, 0 for a graded puzzle
+//   9 lines         the givens of each row, left to right: 1 for a given, 0 otherwise
+//
+// Every cell the section calls a given must be given-coded in the 81 codes; the other
+// given-coded cells are hints. A damaged section leaves the game a classic one and says
+// why in puzzle_problem.
+//
+// The hints the player took come last, after the sections above when there are any, in
+// a section written only when a hint was taken:
 //
 //   "hints taken"   (with its quotes)
 //   the number of hints, 1 or more
 //
 // A hints section that is cut short or holds no count in 0..max_hints leaves the count
-// at 0 without a word; one after a damaged marks section is not looked for. Anything
-// else after line 163 is not a section and is left alone.
+// at 0 without a word; after a damaged section it is not looked for. Anything else
+// after line 163 is not a section and is left alone.
 //
 // Reading is strict about what the game needs and lenient about the rest: a line may
 // end in LF alone, the last line may have no line end at all, a UTF-8 byte-order mark
@@ -64,6 +77,16 @@ struct Problem {
     bool operator==(const Problem &other) const { return english() == other.english(); }
 };
 
+// The puzzle section of a graded or daily game.
+struct PuzzleSection {
+    int kind = 1;  // 1 graded, 2 daily
+    int grade = 1; // 1..4
+    int date = 0;  // yyyymmdd for a daily puzzle, else 0
+    std::array<bool, 81> givens{};
+
+    bool operator==(const PuzzleSection &) const = default;
+};
+
 struct GameRecord {
     std::array<int, 81> solution{}; // digits 1..9, cell order
     std::array<int, 81> codes{};    // cell codes 0..29, cell order
@@ -71,6 +94,8 @@ struct GameRecord {
     std::array<int, 81> marks{};    // pencil marks, cell order: bit d set for the digit d
     Problem marks_problem;          // why the saved marks were left out, if they were
     int hints_taken = 0;            // the hints the player took, 0..max_hints
+    std::optional<PuzzleSection> puzzle; // graded and daily games
+    Problem puzzle_problem;         // why the puzzle section was left out, if it was
 
     bool operator==(const GameRecord &) const = default;
 };
@@ -92,15 +117,17 @@ inline constexpr std::size_t max_line = 32;
 inline constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 // No file with every needed line within max_line needs more bytes than this, so a
 // reader never has to look further.
-inline constexpr std::size_t max_bytes = byte_order_mark.size() + (163 + 1 + 81 + 1 + 1) * (max_line + 2);
+inline constexpr std::size_t max_bytes = byte_order_mark.size() + (163 + 1 + 81 + 1 + 3 + 9 + 1 + 1) * (max_line + 2);
 // The first line of the pencil marks section.
 inline constexpr std::string_view marks_heading = "\"pencil marks\"";
+// The first line of the puzzle section.
+inline constexpr std::string_view puzzle_heading = "\"puzzle\"";
 // The first line of the hints section, and the largest count it holds.
 inline constexpr std::string_view hints_heading = "\"hints taken\"";
 inline constexpr int max_hints = 2147483647;
 
-// The current layout, byte for byte, the marks section when any cell holds marks and the
-// hints section when a hint was taken.
+// The current layout, byte for byte, the marks section when any cell holds marks, the
+// puzzle section of a graded or daily game and the hints section when a hint was taken.
 // A negative reading is stored as 0, since the first value must stay a time.
 std::string write(const GameRecord &game);
 

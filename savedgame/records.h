@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -14,6 +15,17 @@
 //   game <date yyyy-MM-ddTHH:mm:ss> <seconds> <hints> <score> <difficulty>   (the last 20, oldest first)
 //
 // The file is replaced whole, so a crash or a full disk never leaves half of it.
+//
+// Graded and daily puzzles keep their own records in a second file beside it, so that
+// the first keeps the layout every version of the game reads:
+//
+//   Sudoku Tessaro puzzle records 1
+//   best <kind> <grade> <games finished> <fewest seconds> <highest score>   (each kind and grade played)
+//   streak <date yyyy-MM-dd of the last daily puzzle finished> <current> <longest>
+//   game <date yyyy-MM-ddTHH:mm:ss> <kind> <grade>   (the last games that were not classic)
+//
+// Kinds are 0 classic, 1 graded, 2 daily; grades 1 Easy to 4 Expert, 0 for classic.
+// Without a second file every game of the first was a classic one.
 namespace records {
 
 struct Game {
@@ -22,8 +34,31 @@ struct Game {
     int hints = 0;
     int score = 0;
     double difficulty = 0;
+    int kind = 0;  // 0 classic, 1 graded, 2 daily
+    int grade = 0; // 1..4 for graded and daily puzzles
+    QDate daily;   // a daily puzzle's own date
 
     bool operator==(const Game &) const = default;
+};
+
+// The records of one kind and grade of puzzle.
+struct Best {
+    int kind = 0;
+    int grade = 0;
+    qint64 finished = 0;
+    qint64 bestSeconds = 0;
+    int bestScore = 0;
+
+    bool operator==(const Best &) const = default;
+};
+
+// Daily puzzles finished on days that follow each other.
+struct Streak {
+    QDate last; // the date of the last daily puzzle finished
+    int current = 0;
+    int longest = 0;
+
+    bool operator==(const Streak &) const = default;
 };
 
 struct Records {
@@ -31,9 +66,14 @@ struct Records {
     qint64 bestSeconds = 0; // 0 until a game is finished
     int bestScore = 0;
     QList<Game> last;       // at most `kept`, oldest first
+    QList<Best> bests;      // each kind and grade finished, classic first, in order
+    Streak streak;
 
     bool operator==(const Records &) const = default;
 };
+
+// The records of one kind and grade, empty when none was finished.
+Best bestOf(const Records &r, int kind, int grade);
 
 inline constexpr int kept = 20;
 // No records file the game writes comes near this size; a larger one is not read.
@@ -43,8 +83,15 @@ inline constexpr qint64 maxBytes = 4096;
 void add(Records &r, const Game &game);
 
 QByteArray write(const Records &r);
-// The records in `bytes`, or nothing when they are not a records file.
+// The records in `bytes`, or nothing when they are not a records file. Every game is
+// then a classic one, as it is until the second file is read.
 std::optional<Records> read(const QByteArray &bytes);
+
+// The second file: the records of graded and daily puzzles.
+QByteArray writePuzzles(const Records &r);
+// Adds the second file's records to `r`, read from the first; false when `bytes` are
+// not such a file, and `r` is then left as it was.
+bool readPuzzles(const QByteArray &bytes, Records &r);
 
 struct Loaded {
     Records records;
@@ -54,6 +101,8 @@ struct Loaded {
 
 // The records file under the data folder; a missing one gives empty records.
 QString path();
+// The second file, beside `file`.
+QString puzzlesPath(const QString &file);
 // Anything but a regular file of at most maxBytes, or one that does not read as
 // records, is damaged, and is renamed with `now` in its name.
 Loaded load(const QString &file, const QDateTime &now);

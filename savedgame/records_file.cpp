@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,14 +56,24 @@ void clearLeftovers(const QString &file)
 
 Saved failed(int error) { return {failureOf(error), qt_error_string(error)}; }
 
+Saved writeBytes(const QString &file, const QByteArray &bytes)
+{
+    if (const int error = whole_file::replace(QFile::encodeName(file), {bytes.constData(), std::size_t(bytes.size())}))
+        return failed(error);
+    return {};
+}
+
+// The second file is written only once a game that is not classic has been finished,
+// so a player who plays only classic games keeps the one file.
 Saved writeFile(const QString &file, const Records &r)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
-    const QByteArray bytes = write(r);
-    if (const int error = whole_file::replace(QFile::encodeName(file), {bytes.constData(), std::size_t(bytes.size())}))
-        return failed(error);
+    Saved saved = writeBytes(file, write(r));
+    const bool onlyClassic = std::all_of(r.bests.begin(), r.bests.end(), [](const Best &b) { return b.kind == 0; });
+    if (saved.failure == Failure::None && (!onlyClassic || QFileInfo::exists(puzzlesPath(file))))
+        saved = writeBytes(puzzlesPath(file), writePuzzles(r));
     whole_file::syncFolder(whole_file::folderOf(QFile::encodeName(QFileInfo(file).absoluteFilePath())));
-    return {};
+    return saved;
 }
 
 } // namespace
@@ -72,18 +83,46 @@ QString path()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("records.txt");
 }
 
-Loaded load(const QString &file, const QDateTime &now)
+QString puzzlesPath(const QString &file)
+{
+    const QFileInfo info(file);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-puzzles.txt"));
+}
+
+namespace {
+
+bool missing(const QString &file)
 {
     struct stat st;
-    if (::lstat(QFile::encodeName(file).constData(), &st) != 0 && errno == ENOENT)
-        return {};
-    std::optional<Records> r;
-    if (const std::optional<QByteArray> bytes = regularFile(file))
-        r = read(*bytes);
-    if (r)
-        return {*r, QString()};
+    return ::lstat(QFile::encodeName(file).constData(), &st) != 0 && errno == ENOENT;
+}
+
+QString setAside(const QString &file, const QDateTime &now)
+{
     const QString aside = file + ".damaged-" + now.toString("yyyyMMddHHmmss");
-    return {Records{}, QFile::rename(file, aside) ? aside : file};
+    return QFile::rename(file, aside) ? aside : file;
+}
+
+} // namespace
+
+Loaded load(const QString &file, const QDateTime &now)
+{
+    Loaded loaded;
+    if (!missing(file)) {
+        std::optional<Records> r;
+        if (const std::optional<QByteArray> bytes = regularFile(file))
+            r = read(*bytes);
+        if (!r)
+            return {Records{}, setAside(file, now)};
+        loaded.records = *r;
+    }
+    const QString second = puzzlesPath(file);
+    if (missing(second))
+        return loaded;
+    const std::optional<QByteArray> bytes = regularFile(second);
+    if (!bytes || !readPuzzles(*bytes, loaded.records))
+        loaded.setAside = setAside(second, now);
+    return loaded;
 }
 
 Failure failureOf(int error)
@@ -128,6 +167,7 @@ Recorded record(const QString &file, const Game &game, const QDateTime &now)
         return kept;
     }
     clearLeftovers(file);
+    clearLeftovers(puzzlesPath(file));
     Recorded done{load(file, now), {}};
     Records r = done.loaded.records;
     add(r, game);

@@ -419,7 +419,7 @@ int main(int argc, char **argv)
             }
         }
         openAndClose(display, board, "ctrl+h", HelpWidth, 6120 + 427, 8640 + 307);
-        openAndClose(display, board, "ctrl+a", AboutWidth, 5160 + 390, 3480 + 172);
+        openAndClose(display, board, "F6 ctrl+a", AboutWidth, 5160 + 390, 3480 + 172);
         sleepFor(1.0);
         std::printf("after_help game_rss_kb %ld\n", residentKb(pid));
         stop(pid);

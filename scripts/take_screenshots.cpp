@@ -83,7 +83,7 @@ QProcess *launch(const QString &binary, const QString &home, const QStringList &
 void quit(QProcess *game, const Window &board)
 {
     xdotool({"windowfocus", "--sync", board.id});
-    key("ctrl+x");
+    key("F8"); // QUIT: Ctrl+X in a cell cuts its digit
     waitFor("Quit");
     key("Return");
     game->waitForFinished(10000);

@@ -2,6 +2,7 @@
 #include "platform/cursor_blink.h"
 #include "platform/printer.h"
 #include "platform/settings_file.h"
+#include "platform/text_rendering.h"
 #include "platform/translations.h"
 #include "shell/wiring.h"
 #include "windows/start_window.h"
@@ -130,6 +131,7 @@ int main(int argc, char *argv[])
     // and memory (with software rendering it loads a whole shader compiler).
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    platform::keepLargeGlyphs();
     std::vector<char *> qtArguments(argv, argv + argc);
     char platformOption[] = "-platform";
     char x11[] = "xcb";

@@ -1,12 +1,16 @@
 #include "engine/game_state.h"
 #include "engine/givens.h"
 #include "support/worked_board.h"
+#include "support/commands.h"
+#include "support/fake_file_dialog.h"
 #include "support/fakes.h"
 #include "support/grids.h"
 #include "windows/board_window.h"
 #include "windows/cell_colours.h"
 #include "windows/picture_button.h"
+#include "windows/help_rules.h"
 #include "windows/progress_window.h"
+#include "windows/start_window.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -87,6 +91,10 @@ private slots:
     void buttonsTakeNoFocus();
     void buttonsRunTheirCommandOnce_data();
     void buttonsRunTheirCommandOnce();
+    void keyboardBackOnACell_data();
+    void keyboardBackOnACell();
+    void openLeavesTheKeyboardOnACell_data();
+    void openLeavesTheKeyboardOnACell();
 
 private:
     Form2 &openBoard();
@@ -522,6 +530,121 @@ void tst_Board::buttonsRunTheirCommandOnce()
     }
     // A screen reader's Press shows the button pressed for a moment first.
     QTRY_COMPARE(commandRuns(word), 1);
+}
+
+void tst_Board::keyboardBackOnACell_data()
+{
+    QTest::addColumn<Steps>("steps"); // keys, "Yes" (every question from then on), "close Rules"
+    QTest::addColumn<bool>("cellsLeft");
+    QTest::newRow("SOLVE pressed with Space, Yes") << Steps{"F6", "Tab", "Tab", "Tab", "Yes", "Space"} << false;
+    QTest::newRow("SOLVE by F5, Yes, F6, NEW PUZZLE by F7") << Steps{"Yes", "F5", "F6", "F7"} << true;
+    QTest::newRow("DONE, then Shall I solve it? Yes") << Steps{"Yes", "F2"} << false;
+    QTest::newRow("NEW PUZZLE by F7 from the buttons") << Steps{"F6", "F7"} << true;
+    QTest::newRow("CHECK pressed with Return") << Steps{"F6", "Tab", "Tab", "Return"} << true;
+    QTest::newRow("Rules, closed") << Steps{"Ctrl+R", "close Rules"} << true;
+    QTest::newRow("Rules from the buttons, closed") << Steps{"F6", "Ctrl+R", "close Rules"} << true;
+}
+
+// After a command or a window closed over the board the keyboard is on a cell, the one
+// the player was in while it is open: never on a button, where one stray Space or Return
+// would throw a game away. With no cell left open, it rests on the clock.
+void tst_Board::keyboardBackOnACell()
+{
+    QFETCH(Steps, steps);
+    QFETCH(bool, cellsLeft);
+    boxes = &fakes::MessageBoxes::install();
+    boxes->fallback = platform::Answer::No;
+    progressShown = 0;
+    new ShowCounter(&form5(), progressShown);
+    Form2 &board = openBoard();
+    BoardCell *playerIn = board.Number[cell::index(2, 1)];
+    playerIn->setFocus();
+    // A button's key presses it for a moment before its command runs.
+    const auto nonePressed = [&board] {
+        const QList<PictureButton *> buttons = board.findChildren<PictureButton *>();
+        return std::none_of(buttons.begin(), buttons.end(), [](PictureButton *b) { return b->isDown(); });
+    };
+    for (const QString &step : steps) {
+        if (step == "Yes") {
+            boxes->fallback = platform::Answer::Yes;
+        } else if (step == "close Rules") {
+            help_Rules *rules = platform::existingWindow<help_Rules>();
+            QVERIFY(rules && rules->isVisible());
+            rules->close();
+            board.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&board));
+        } else if (step.startsWith("F") || step.startsWith("Ctrl")) {
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence(step));
+            QTRY_VERIFY(nonePressed());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), step == "Tab" ? Qt::Key_Tab : step == "Space" ? Qt::Key_Space : Qt::Key_Return);
+        }
+    }
+    // (The board's own focus: a progress window shown meanwhile leaves no window active here.)
+    QWidget *focused = board.focusWidget();
+    QVERIFY(focused);
+    QVERIFY2(!qobject_cast<PictureButton *>(focused), qPrintable(focused->accessibleName()));
+    if (cellsLeft) {
+        QCOMPARE(focused, playerIn);
+    } else {
+        QVERIFY(game::current().revealed);
+        QCOMPARE(focused, board.Timelapse);
+    }
+    // Stray keys press nothing.
+    const auto asked = boxes->asked.size();
+    const int made = progressShown;
+    const model::Game before = game::current();
+    for (Qt::Key stray : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(focused, stray);
+    QTRY_VERIFY(nonePressed());
+    QCOMPARE(boxes->asked.size(), asked);
+    QCOMPARE(progressShown, made);
+    QCOMPARE(game::current().solution, before.solution);
+}
+
+void tst_Board::openLeavesTheKeyboardOnACell_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("playersCellTaken"); // the file has a hint where the player was
+    QTest::newRow("the board, the player's cell open") << "board" << false;
+    QTest::newRow("the board, a hint in the player's cell") << "board" << true;
+    QTest::newRow("the start window") << "start" << false;
+}
+
+// Open leaves the keyboard on the cell the player was in, or the first open cell.
+void tst_Board::openLeavesTheKeyboardOnACell()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, playersCellTaken);
+    boxes = &fakes::MessageBoxes::install();
+    auto &dialogs = fakes::FileDialogs::install();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.sku");
+    Form2 &board = openBoard();
+    const int playersCell = cell::index(3, 4);
+    if (playersCellTaken)
+        markHint(board, playersCell);
+    Save_file(board, path);
+    if (playersCellTaken)
+        Restart_Click(board);
+    dialogs.answers = {path};
+    if (from == "board") {
+        board.Number[playersCell]->setFocus();
+        board.Open->trigger();
+    } else {
+        board.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Form1 &start = form1();
+        start.show();
+        start.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        start.Open->trigger();
+    }
+    QVERIFY(boxes->asked.isEmpty());
+    Form2 &opened = *existingForm2();
+    QVERIFY(QTest::qWaitForWindowActive(&opened));
+    const int expected = from == "board" && !playersCellTaken ? playersCell : cell::index(1, 2);
+    QTRY_COMPARE(QApplication::focusWidget(), opened.Number[expected]);
 }
 
 QTEST_MAIN(tst_Board)

@@ -40,6 +40,8 @@ private slots:
 
     void newBoardCountsFromZero();
     void pauseAndResumeWorkedExample();
+    void everyMenuPauses_data();
+    void everyMenuPauses();
     void menuOpenedWhilePausedTakesNoNewReading();
     void quitDeclinedTwiceCountsTheTimeBetween();
     void mouseMoveResumes_data();
@@ -160,6 +162,34 @@ void tst_Clock::pauseAndResumeWorkedExample()
     clock->now = 36735.0;
     board.Timer1_Timer();
     QCOMPARE(board.Timelapse->text(), QString("00:02:14"));
+}
+
+void tst_Clock::everyMenuPauses_data()
+{
+    QTest::addColumn<QString>("menu");
+    for (const char *menu : {"File", "Play", "View", "Help"})
+        QTest::newRow(menu) << QString(menu);
+}
+
+// Every menu of the board pauses the clock as soon as it opens.
+void tst_Clock::everyMenuPauses()
+{
+    QFETCH(QString, menu);
+    Form2 &board = openBoard(36000.0);
+    QMenu *opened = menu == "File"   ? board.fileMenu
+                    : menu == "Play" ? board.playMenu
+                    : menu == "View" ? board.viewMenu
+                                     : board.helpMenu;
+    clock->now = 36042.5;
+    opened->popup(QPoint());
+    QVERIFY(game::clock_paused);
+    QCOMPARE(game::paused_elapsed, 42.5);
+    QCOMPARE(board.Timelapse->text(), QString(" Paused "));
+    opened->close();
+    clock->now = 36100.0;
+    moveMouseTo(board.centralWidget(), twipsPoint(1500, 8100));
+    board.Timer1_Timer();
+    QCOMPARE(board.Timelapse->text(), QString("00:00:42"));
 }
 
 void tst_Clock::menuOpenedWhilePausedTakesNoNewReading()
@@ -409,8 +439,8 @@ void tst_Clock::menuShortcutPausesFirst_data()
     QTest::newRow("Ctrl+R") << QKeySequence("Ctrl+R") << false;
     QTest::newRow("Ctrl+T in a cell") << QKeySequence("Ctrl+T") << true;
     QTest::newRow("Ctrl+H") << QKeySequence("Ctrl+H") << false;
-    QTest::newRow("Ctrl+A in a cell") << QKeySequence("Ctrl+A") << true;
-    QTest::newRow("Ctrl+X") << QKeySequence("Ctrl+X") << true;
+    QTest::newRow("Ctrl+A") << QKeySequence("Ctrl+A") << false;
+    QTest::newRow("Ctrl+X") << QKeySequence("Ctrl+X") << false;
 }
 
 void tst_Clock::menuShortcutPausesFirst()
@@ -424,6 +454,10 @@ void tst_Clock::menuShortcutPausesFirst()
     if (fromCell) {
         target = board.Number[cell::index(1, 2)];
         target->setFocus();
+    } else {
+        // Away from the cells, where Ctrl+A and Ctrl+X select and cut.
+        QTest::keyClick(board.focusWidget(), Qt::Key_F6);
+        QVERIFY(qobject_cast<PictureButton *>(board.focusWidget()));
     }
     QString labelWhenAsked;
     boxes->onAsk = [&](const fakes::MessageBoxes::Asked &) { labelWhenAsked = board.Timelapse->text(); };

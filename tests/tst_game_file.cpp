@@ -385,6 +385,14 @@ void tst_GameFile::needsNoMoreThanMaxBytes()
         + std::string(game_file::marks_heading) + "\r\n";
     for (int n = 0; n < 81; ++n)
         padded += std::string(game_file::max_line - 9, ' ') + "123456789\r\n";
+    const std::size_t withMarks = padded.size();
+    // A graded puzzle's section after the marks, its givens none (every cell is open).
+    padded += std::string(game_file::max_line - game_file::puzzle_heading.size(), ' ')
+        + std::string(game_file::puzzle_heading) + "\r\n";
+    for (const char *value : {"1", "3", "0"})
+        padded += std::string(game_file::max_line - 1, ' ') + value + "\r\n";
+    for (int n = 0; n < 9; ++n)
+        padded += std::string(game_file::max_line - 9, ' ') + "000000000\r\n";
     padded += std::string(game_file::max_line - game_file::hints_heading.size(), ' ')
         + std::string(game_file::hints_heading) + "\r\n";
     padded += std::string(game_file::max_line - 10, ' ') + "2147483647\r\n";
@@ -394,8 +402,11 @@ void tst_GameFile::needsNoMoreThanMaxBytes()
     QCOMPARE(r.game->seconds, 125);
     QCOMPARE(r.game->marks_problem.english(), std::string());
     QCOMPARE(r.game->marks[80], 0x3FE);
+    QCOMPARE(r.game->puzzle_problem.english(), std::string());
+    QVERIFY(r.game->puzzle);
+    QCOMPARE(r.game->puzzle->grade, 3);
     QCOMPARE(r.game->hints_taken, game_file::max_hints);
-    padded.resize(padded.size() - 84 * (game_file::max_line + 2));
+    padded.resize(withMarks - 82 * (game_file::max_line + 2));
 
     // One character more on the last line is no value, even when the rest is cut off.
     const std::string longer = padded.substr(0, padded.size() - 2) + "11\r\n";

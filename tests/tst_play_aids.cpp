@@ -1,5 +1,6 @@
 // Pencil marks, undo and redo on the board: the player's keys and clicks through the
 // real cells and menu items, judged against plain models of the board.
+#include "engine/highlight.h"
 #include "engine/marks.h"
 #include "support/board_fixture.h"
 #include "support/commands.h"
@@ -11,6 +12,9 @@
 #include "windows/picture_button.h"
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -40,6 +44,11 @@ private slots:
     void highlightsOnTheBoard();
     void recordsOnlyForFinishedGames();
     void damagedRecordsStartAfresh();
+    void recordsWindowIsModal();
+    void anEntryTakesItsCellsMarks();
+    void sameDigitFromAGivenOrF12();
+    void editingKeysActOnTheCell_data();
+    void editingKeysActOnTheCell();
 
 private:
     BoardFixture fixture;
@@ -425,7 +434,7 @@ void tst_PlayAids::damagedRecordsStartAfresh()
 
     records::Records r;
     for (int i = 0; i < 25; ++i)
-        records::add(r, {QDateTime(QDate(2024, 1, 1 + i), QTime(9, 0)), 600 - i, i % 3, 50 + i, 0.5});
+        records::add(r, {QDateTime(QDate(2024, 1, 1 + i), QTime(9, 0)), 600 - i, i % 3, 50 + i, 0.5, 0, 0, {}});
     QCOMPARE(r.last.size(), 20);
     QCOMPARE(records::read(records::write(r)), r);
     QVERIFY(records::save(records::path(), r).isEmpty());
@@ -435,6 +444,158 @@ void tst_PlayAids::damagedRecordsStartAfresh()
     QCOMPARE(board().recordsWindow().games->item(0, 3)->text(), "74");
     QVERIFY(board().recordsWindow().summary->text().contains("Games finished: 25"));
     QVERIFY(board().recordsWindow().summary->text().contains("Best score: 74"));
+}
+
+// The records stand over the board until closed, by Close or by Escape, with the
+// keyboard on what there is to read; then it is back in the cell the player was in.
+void tst_PlayAids::recordsWindowIsModal()
+{
+    BoardCell *playerIn = at(3, 4);
+    playerIn->setFocus();
+    board().Records->trigger();
+    RecordsWindow &records = board().recordsWindow();
+    QVERIFY(records.isVisible());
+    QVERIFY(records.isModal());
+    QTRY_COMPARE(QApplication::focusWidget(), records.summary);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!records.isVisible());
+    board().activateWindow(); // as the desktop does when a window over another closes
+    QTRY_COMPARE(QApplication::focusWidget(), playerIn);
+
+    records::Records r;
+    records::add(r, {QDateTime(QDate(2024, 1, 1), QTime(9, 0)), 600, 0, 80, 0.5});
+    QVERIFY(records::save(records::path(), r).isEmpty());
+    board().Records->trigger();
+    QTRY_COMPARE(QApplication::focusWidget(), records.games);
+    auto *buttons = records.findChild<QDialogButtonBox *>();
+    QVERIFY(buttons && buttons->button(QDialogButtonBox::Close));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Close), Qt::LeftButton);
+    QVERIFY(!records.isVisible());
+    board().activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), playerIn);
+}
+
+// A digit entered takes the cell's own marks with it, in the same step; a cell holding
+// a digit takes no marks, by any way of marking; and a save writes no marks for it.
+void tst_PlayAids::anEntryTakesItsCellsMarks()
+{
+    BoardCell *c = at(2, 1);
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClick(c, Qt::Key_3, Qt::ControlModifier);
+    QTest::keyClick(c, Qt::Key_6);
+    QCOMPARE(c->text(), "6");
+    QCOMPARE(c->marks(), quint16(0));
+    QCOMPARE(game::current().cells[c->index()].marks, quint16(0));
+    QVERIFY(!c->accessibleDescription().contains("marks"));
+
+    QTest::keyClick(c, Qt::Key_4, Qt::ControlModifier);
+    board().PencilMode->trigger();
+    QTest::keyClick(c, Qt::Key_5);
+    board().PencilMode->trigger();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), c->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(c, &menu);
+    QVERIFY(!board().picker->isVisible());
+    QCOMPARE(c->text(), "6");
+    QCOMPARE(game::current().cells[c->index()].marks, quint16(0));
+
+    board().Undo->trigger(); // the entry and its marks' clearing, one step
+    QCOMPARE(c->text(), "");
+    QCOMPARE(c->marks(), marks::bit(2) | marks::bit(3));
+    board().Undo->trigger(); // the marks made no steps of their own
+    QCOMPARE(c->marks(), marks::bit(2));
+
+    // A game whose entry still holds marks (made before entries took them) saves without them.
+    worked::changeGame([c](model::Game &g) {
+        g.cells[c->index()] = {7, model::Kind::Entry, false, marks::bit(1) | marks::bit(4)};
+    });
+    QTemporaryDir dir;
+    Save_file(board(), dir.filePath("game.sku"));
+    QFile saved(dir.filePath("game.sku"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll().count('\n'), 163);
+}
+
+// Givens take no focus: a click on one shows its digit everywhere, and so does F12 in
+// a cell, the next digit at each press; moving on shows the new cell's own digit.
+void tst_PlayAids::sameDigitFromAGivenOrF12()
+{
+    const auto shown = [this] {
+        QList<int> cells;
+        for (int k = 0; k < 81; ++k)
+            if (board().Number[k]->highlights() & highlight::SameDigit)
+                cells.append(k);
+        return cells;
+    };
+    const auto holding = [this](int digit) {
+        QList<int> cells;
+        for (int k = 0; k < 81; ++k)
+            if (board().Number[k]->text() == cell::digit(digit))
+                cells.append(k);
+        return cells;
+    };
+    BoardCell *c = at(1, 2);
+    c->setFocus();
+    BoardCell *given = at(5, 1);
+    const int givenDigit = given->text().toInt();
+    const auto clickGiven = [&] {
+        QTest::mouseClick(board().windowHandle(), Qt::LeftButton, {}, given->mapTo(&board(), given->rect().center()));
+    };
+    clickGiven();
+    QTest::keyClick(c, Qt::Key_F12);
+    QVERIFY(shown().isEmpty()); // the option is off
+
+    board().HighlightDigits->trigger();
+    clickGiven();
+    QCOMPARE(shown(), holding(givenDigit));
+    QCOMPARE(QApplication::focusWidget(), c);
+    QTest::keyClick(c, Qt::Key_F12);
+    QCOMPARE(shown(), holding(givenDigit % 9 + 1));
+    for (int press = 2; press <= 9; ++press) // round the nine digits, back to the given's
+        QTest::keyClick(c, Qt::Key_F12);
+    QCOMPARE(shown(), holding(givenDigit));
+    QCOMPARE(c->text(), "");
+    BoardCell *other = at(1, 3);
+    other->setFocus();
+    QVERIFY(shown().isEmpty()); // an empty cell has no digit of its own
+    QTest::keyClick(other, Qt::Key_8);
+    QCOMPARE(shown(), holding(8));
+}
+
+void tst_PlayAids::editingKeysActOnTheCell_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");      // the cell's text afterwards
+    QTest::addColumn<QString>("clipboard"); // the clipboard afterwards
+    QTest::newRow("Ctrl+A, not About") << "Ctrl+A" << "7" << "5";
+    QTest::newRow("Ctrl+C") << "Ctrl+C" << "7" << "7";
+    QTest::newRow("Ctrl+X, not Exit") << "Ctrl+X" << "" << "7";
+    QTest::newRow("Ctrl+V") << "Ctrl+V" << "5" << "5";
+}
+
+// Select all, copy, cut and paste act on the focused cell's text and run no command;
+// what they leave in the cell is an entry like any other.
+void tst_PlayAids::editingKeysActOnTheCell()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    QGuiApplication::clipboard()->setText("5");
+    BoardCell *c = at(1, 2);
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_7);
+    c->deselect();
+    QTest::keySequence(c, QKeySequence("Ctrl+A"));
+    QCOMPARE(c->selectedText(), "7");
+    if (key != "Ctrl+A")
+        QTest::keySequence(c, QKeySequence(key));
+    QCOMPARE(c->text(), text);
+    QCOMPARE(game::current().cells[c->index()].digit, text.toInt());
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QVERIFY(fixture.boxes->asked.isEmpty());
+    QCOMPARE(QApplication::activeWindow(), &board());
+    QVERIFY(!game::clock_paused);
+    QCOMPARE(QApplication::focusWidget(), c);
 }
 
 QTEST_MAIN(tst_PlayAids)

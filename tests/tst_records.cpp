@@ -18,7 +18,7 @@
 
 namespace {
 
-records::Game finished(int n) { return {QDateTime(QDate(2026, 12, 14), QTime(20, 11)).addDays(n), 300 + n, n % 4, 60, 0.6}; }
+records::Game finished(int n) { return {QDateTime(QDate(2026, 12, 14), QTime(20, 11)).addDays(n), 300 + n, n % 4, 60, 0.6, 0, 0, {}}; }
 
 records::Records some(int games)
 {

@@ -283,7 +283,7 @@ void tst_Startup::exitClosesEverything()
     QVERIFY(openWindows().contains("Form5"));
 
     boxes->answers = {cancel ? platform::Answer::Cancel : platform::Answer::Ok};
-    form1().fileMenu->actions().at(2)->trigger();
+    form1().Exit->trigger();
     QCOMPARE(boxes->asked.size(), 1);
     QCOMPARE(boxes->asked[0].prompt, QString("Thank you for using Sudoku Tessaro"));
     QCOMPARE(boxes->asked[0].style, platform::OkCancel);
@@ -326,6 +326,7 @@ void tst_Startup::quitAnsweredYesClosesEverything()
     board->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(board));
     boxes->answers = {platform::Answer::Yes};
+    QTest::keyClick(board, Qt::Key_F6); // away from the cells, where Ctrl+X cuts
     QTest::keySequence(board, QKeySequence("Ctrl+X"));
     QCOMPARE(boxes->asked.size(), 1);
     QCOMPARE(openWindows(), QStringList());

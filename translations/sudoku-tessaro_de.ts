@@ -26,6 +26,156 @@
     </message>
 </context>
 <context>
+    <name>ExplainStep</name>
+    <message>
+        <source>Full house</source>
+        <translation>Letzte freie Zelle</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Versteckter Einer</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Nackter Einer</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Zeigendes Paar</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Beanspruchung</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Nacktes Paar</translation>
+    </message>
+    <message>
+        <source>X-wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Nacktes Tripel</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Verstecktes Tripel</translation>
+    </message>
+    <message>
+        <source>XY-wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Nacktes Quartett</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Verstecktes Quartett</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Einfaches Färben</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-Kette</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-Kette</translation>
+    </message>
+    <message>
+        <source>Alternating chain</source>
+        <translation>Alternierende Kette</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>Z%1S%2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 (rating %2): look at %3.</source>
+        <extracomment>%1 is a technique&apos;s name, %2 its rating, %3 the rows, columns, boxes or cells.</extracomment>
+        <translation>%1 (Wertung %2): Sieh dir %3 an.</translation>
+    </message>
+    <message>
+        <source>the ringed candidates %1 cause it. </source>
+        <extracomment>The candidates are drawn ringed on the board.</extracomment>
+        <translation>die eingekreisten Kandidaten %1 bewirken ihn. </translation>
+    </message>
+    <message>
+        <source>It places %1 in %2.</source>
+        <extracomment>The digit is drawn in a square on the board.</extracomment>
+        <translation>Er setzt %1 in %2.</translation>
+    </message>
+    <message>
+        <source>It removes the crossed-out %1.</source>
+        <extracomment>The candidates are drawn crossed out on the board.</extracomment>
+        <translation>Er streicht die durchgekreuzten %1.</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2.</source>
+        <translation>%1 in %2 gesetzt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s) removed.</source>
+        <translation>
+            <numerusform>%n Kandidat gestrichen.</numerusform>
+            <numerusform>%n Kandidaten gestrichen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The %1 in %2 is wrong: no answer of this puzzle allows it. Take it out first.</source>
+        <translation>Die %1 in %2 ist falsch: Keine Lösung dieses Rätsels lässt sie zu. Nimm sie zuerst heraus.</translation>
+    </message>
+    <message>
+        <source>No step of logic leads on from here. HINT (F3) fills in a cell for you.</source>
+        <translation>Von hier führt kein logischer Schritt weiter. TIPP (F3) füllt eine Zelle für dich aus.</translation>
+    </message>
+    <message>
+        <source>Every cell is filled: press DONE.</source>
+        <translation>Jede Zelle ist ausgefüllt: Drücke FERTIG.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Line %1 does not hold a number.</source>
@@ -174,6 +324,31 @@
     <message>
         <source>Sudoku Tessaro was stopped while saving it.</source>
         <translation>Sudoku Tessaro wurde beim Speichern dieser Datei unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s section ends after line %1.</source>
+        <translation>Der Abschnitt des Rätsels endet nach Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold the puzzle&apos;s kind, grade or date.</source>
+        <translation>Zeile %1 enthält nicht Art, Stufe oder Datum des Rätsels.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold a row of the puzzle&apos;s givens.</source>
+        <translation>Zeile %1 enthält keine Reihe der Vorgaben des Rätsels.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds a given where the board has none.</source>
+        <translation>Zeile %1 nennt eine Vorgabe, wo das Spielfeld keine hat.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was opened as a classic puzzle: its grade could not be read.<byte value="xd"/>%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 says what is wrong with the section that tells its kind of puzzle.</extracomment>
+        <translation>Das Spiel in %1 wurde als klassisches Rätsel geöffnet, weil seine Stufe nicht gelesen werden konnte.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Grade not opened</source>
+        <translation>Stufe nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -532,6 +707,14 @@
         <source>Board</source>
         <translation>Spielfeld</translation>
     </message>
+    <message>
+        <source>E&amp;xplain a Step</source>
+        <translation>Schritt e&amp;rklären</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Erklärung</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -756,6 +939,41 @@
     </message>
 </context>
 <context>
+    <name>PuzzleMenu</name>
+    <message>
+        <source>Pu&amp;zzle</source>
+        <translation>Rät&amp;sel</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xperte</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle</source>
+        <translation>&amp;Tagesrätsel</translation>
+    </message>
+    <message>
+        <source>Making the puzzle you chose.</source>
+        <translation>Das gewählte Rätsel wird erstellt.</translation>
+    </message>
+</context>
+<context>
     <name>RecordsWindow</name>
     <message>
         <source>Your records could not be read, so a new record has been started.<byte value="xd"/>The old file was kept as %1.</source>
@@ -823,6 +1041,51 @@ Beste Punktzahl: %3</translation>
         <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
         <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
         <translation>Dieses Spiel wurde nicht in deine Rekorde aufgenommen: %1.<byte value="xd"/>Deine Rekorde in %2 bleiben unverändert; das nächste abgeschlossene Spiel wird dann wieder erfasst.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Daily Puzzle, %1</source>
+        <extracomment>%1 is the daily puzzle&apos;s grade.</extracomment>
+        <translation>Tagesrätsel, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n finished, best time %2, best score %3</source>
+        <extracomment>%1 is the kind of puzzle, %2 the best time, %3 the best score.</extracomment>
+        <translation>
+            <numerusform>%1: %n beendet, Bestzeit %2, beste Punktzahl %3</numerusform>
+            <numerusform>%1: %n beendet, Bestzeit %2, beste Punktzahl %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily streak: %n day(s), longest %1, last on %2</source>
+        <extracomment>%1 is the longest streak, %2 the date of the last daily puzzle finished.</extracomment>
+        <translation>
+            <numerusform>Tagesserie: %n Tag, längste %1, zuletzt am %2</numerusform>
+            <numerusform>Tagesserie: %n Tage, längste %1, zuletzt am %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,156 @@
     </message>
 </context>
 <context>
+    <name>ExplainStep</name>
+    <message>
+        <source>Full house</source>
+        <translation>Última casilla</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Único oculto</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Único desnudo</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Apuntado</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Reclamación</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Pareja desnuda</translation>
+    </message>
+    <message>
+        <source>X-wing</source>
+        <translation>X-wing</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Pareja oculta</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Trío desnudo</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Trío oculto</translation>
+    </message>
+    <message>
+        <source>XY-wing</source>
+        <translation>XY-wing</translation>
+    </message>
+    <message>
+        <source>XYZ-wing</source>
+        <translation>XYZ-wing</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Cuarteto desnudo</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Cuarteto oculto</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Coloreado simple</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>Cadena X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>Cadena XY</translation>
+    </message>
+    <message>
+        <source>Alternating chain</source>
+        <translation>Cadena alterna</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>f%1c%2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>caja %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 (rating %2): look at %3.</source>
+        <extracomment>%1 is a technique&apos;s name, %2 its rating, %3 the rows, columns, boxes or cells.</extracomment>
+        <translation>%1 (valor %2): mira %3.</translation>
+    </message>
+    <message>
+        <source>the ringed candidates %1 cause it. </source>
+        <extracomment>The candidates are drawn ringed on the board.</extracomment>
+        <translation>los candidatos rodeados %1 lo provocan. </translation>
+    </message>
+    <message>
+        <source>It places %1 in %2.</source>
+        <extracomment>The digit is drawn in a square on the board.</extracomment>
+        <translation>Coloca %1 en %2.</translation>
+    </message>
+    <message>
+        <source>It removes the crossed-out %1.</source>
+        <extracomment>The candidates are drawn crossed out on the board.</extracomment>
+        <translation>Elimina los tachados %1.</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2.</source>
+        <translation>%1 colocado en %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s) removed.</source>
+        <translation>
+            <numerusform>%n candidato eliminado.</numerusform>
+            <numerusform>%n candidatos eliminados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The %1 in %2 is wrong: no answer of this puzzle allows it. Take it out first.</source>
+        <translation>El %1 de %2 está mal: ninguna solución de este sudoku lo admite. Quítalo primero.</translation>
+    </message>
+    <message>
+        <source>No step of logic leads on from here. HINT (F3) fills in a cell for you.</source>
+        <translation>Desde aquí no sigue ningún paso lógico. PISTA (F3) rellena una casilla por ti.</translation>
+    </message>
+    <message>
+        <source>Every cell is filled: press DONE.</source>
+        <translation>Todas las casillas están llenas: pulsa LISTO.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Line %1 does not hold a number.</source>
@@ -174,6 +324,31 @@
     <message>
         <source>Sudoku Tessaro was stopped while saving it.</source>
         <translation>Sudoku Tessaro se detuvo mientras lo guardaba.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s section ends after line %1.</source>
+        <translation>La sección del sudoku termina tras la línea %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold the puzzle&apos;s kind, grade or date.</source>
+        <translation>La línea %1 no contiene el tipo, el nivel ni la fecha del sudoku.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold a row of the puzzle&apos;s givens.</source>
+        <translation>La línea %1 no contiene una fila de pistas del sudoku.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds a given where the board has none.</source>
+        <translation>La línea %1 pone una pista donde el tablero no la tiene.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was opened as a classic puzzle: its grade could not be read.<byte value="xd"/>%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 says what is wrong with the section that tells its kind of puzzle.</extracomment>
+        <translation>La partida de %1 se abrió como sudoku clásico: no se pudo leer su nivel.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Grade not opened</source>
+        <translation>Nivel no abierto</translation>
     </message>
 </context>
 <context>
@@ -532,6 +707,14 @@
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
+    <message>
+        <source>E&amp;xplain a Step</source>
+        <translation>E&amp;xplicar un paso</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explicación</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -756,6 +939,41 @@
     </message>
 </context>
 <context>
+    <name>PuzzleMenu</name>
+    <message>
+        <source>Pu&amp;zzle</source>
+        <translation>Pu&amp;zle</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clásico</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Medio</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xperto</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle</source>
+        <translation>&amp;Sudoku del día</translation>
+    </message>
+    <message>
+        <source>Making the puzzle you chose.</source>
+        <translation>Creando el sudoku que elegiste.</translation>
+    </message>
+</context>
+<context>
     <name>RecordsWindow</name>
     <message>
         <source>Records</source>
@@ -823,6 +1041,51 @@ Mejor puntuación: %3</translation>
         <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
         <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
         <translation>Esta partida no se ha añadido a tus récords: %1.<byte value="xd"/>Tus récords en %2 se conservan como estaban; la próxima partida que termines se volverá a registrar.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Daily Puzzle, %1</source>
+        <extracomment>%1 is the daily puzzle&apos;s grade.</extracomment>
+        <translation>Sudoku del día, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n finished, best time %2, best score %3</source>
+        <extracomment>%1 is the kind of puzzle, %2 the best time, %3 the best score.</extracomment>
+        <translation>
+            <numerusform>%1: %n terminado, mejor tiempo %2, mejor puntuación %3</numerusform>
+            <numerusform>%1: %n terminados, mejor tiempo %2, mejor puntuación %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily streak: %n day(s), longest %1, last on %2</source>
+        <extracomment>%1 is the longest streak, %2 the date of the last daily puzzle finished.</extracomment>
+        <translation>
+            <numerusform>Racha diaria: %n día, la más larga %1, último el %2</numerusform>
+            <numerusform>Racha diaria: %n días, la más larga %1, último el %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Sudoku</translation>
     </message>
 </context>
 <context>

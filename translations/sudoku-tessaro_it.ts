@@ -26,6 +26,156 @@
     </message>
 </context>
 <context>
+    <name>ExplainStep</name>
+    <message>
+        <source>Full house</source>
+        <translation>Ultima casella</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Singolo nascosto</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Singolo nudo</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Puntamento</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Rivendicazione</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Coppia nuda</translation>
+    </message>
+    <message>
+        <source>X-wing</source>
+        <translation>X-wing</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Coppia nascosta</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Tripla nuda</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Tripla nascosta</translation>
+    </message>
+    <message>
+        <source>XY-wing</source>
+        <translation>XY-wing</translation>
+    </message>
+    <message>
+        <source>XYZ-wing</source>
+        <translation>XYZ-wing</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Quartetto nudo</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Quartetto nascosto</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Colorazione semplice</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>Catena X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>Catena XY</translation>
+    </message>
+    <message>
+        <source>Alternating chain</source>
+        <translation>Catena alternata</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>r%1c%2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>riquadro %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 (rating %2): look at %3.</source>
+        <extracomment>%1 is a technique&apos;s name, %2 its rating, %3 the rows, columns, boxes or cells.</extracomment>
+        <translation>%1 (valutazione %2): guarda %3.</translation>
+    </message>
+    <message>
+        <source>the ringed candidates %1 cause it. </source>
+        <extracomment>The candidates are drawn ringed on the board.</extracomment>
+        <translation>i candidati cerchiati %1 lo causano. </translation>
+    </message>
+    <message>
+        <source>It places %1 in %2.</source>
+        <extracomment>The digit is drawn in a square on the board.</extracomment>
+        <translation>Mette %1 in %2.</translation>
+    </message>
+    <message>
+        <source>It removes the crossed-out %1.</source>
+        <extracomment>The candidates are drawn crossed out on the board.</extracomment>
+        <translation>Elimina i candidati barrati %1.</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2.</source>
+        <translation>%1 messo in %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s) removed.</source>
+        <translation>
+            <numerusform>%n candidato eliminato.</numerusform>
+            <numerusform>%n candidati eliminati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The %1 in %2 is wrong: no answer of this puzzle allows it. Take it out first.</source>
+        <translation>Il %1 in %2 è sbagliato: nessuna soluzione di questo sudoku lo ammette. Toglilo prima.</translation>
+    </message>
+    <message>
+        <source>No step of logic leads on from here. HINT (F3) fills in a cell for you.</source>
+        <translation>Da qui non prosegue nessun passo logico. INDIZIO (F3) riempie una casella per te.</translation>
+    </message>
+    <message>
+        <source>Every cell is filled: press DONE.</source>
+        <translation>Tutte le caselle sono piene: premi FATTO.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Line %1 does not hold a number.</source>
@@ -174,6 +324,31 @@
     <message>
         <source>Sudoku Tessaro was stopped while saving it.</source>
         <translation>Sudoku Tessaro è stato interrotto mentre lo salvava.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s section ends after line %1.</source>
+        <translation>La sezione del sudoku finisce dopo la riga %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold the puzzle&apos;s kind, grade or date.</source>
+        <translation>La riga %1 non contiene il tipo, il livello o la data del sudoku.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold a row of the puzzle&apos;s givens.</source>
+        <translation>La riga %1 non contiene una riga dei numeri dati del sudoku.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds a given where the board has none.</source>
+        <translation>La riga %1 indica un numero dato dove la griglia non ne ha.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was opened as a classic puzzle: its grade could not be read.<byte value="xd"/>%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 says what is wrong with the section that tells its kind of puzzle.</extracomment>
+        <translation>La partita in %1 è stata aperta come sudoku classico: non è stato possibile leggerne il livello.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Grade not opened</source>
+        <translation>Livello non aperto</translation>
     </message>
 </context>
 <context>
@@ -532,6 +707,14 @@
         <source>Board</source>
         <translation>Griglia</translation>
     </message>
+    <message>
+        <source>E&amp;xplain a Step</source>
+        <translation>Spie&amp;ga un passo</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Spiegazione</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -756,6 +939,41 @@
     </message>
 </context>
 <context>
+    <name>PuzzleMenu</name>
+    <message>
+        <source>Pu&amp;zzle</source>
+        <translation>Pu&amp;zzle</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classico</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Medio</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;sperto</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle</source>
+        <translation>Sudoku del &amp;giorno</translation>
+    </message>
+    <message>
+        <source>Making the puzzle you chose.</source>
+        <translation>Preparo il sudoku che hai scelto.</translation>
+    </message>
+</context>
+<context>
     <name>RecordsWindow</name>
     <message>
         <source>Records</source>
@@ -823,6 +1041,51 @@ Miglior punteggio: %3</translation>
         <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
         <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
         <translation>Questa partita non è stata aggiunta ai tuoi record: %1.<byte value="xd"/>I tuoi record in %2 restano com&apos;erano; la prossima partita completata verrà registrata di nuovo.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>Daily Puzzle, %1</source>
+        <extracomment>%1 is the daily puzzle&apos;s grade.</extracomment>
+        <translation>Sudoku del giorno, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n finished, best time %2, best score %3</source>
+        <extracomment>%1 is the kind of puzzle, %2 the best time, %3 the best score.</extracomment>
+        <translation>
+            <numerusform>%1: %n finito, tempo migliore %2, punteggio migliore %3</numerusform>
+            <numerusform>%1: %n finiti, tempo migliore %2, punteggio migliore %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily streak: %n day(s), longest %1, last on %2</source>
+        <extracomment>%1 is the longest streak, %2 the date of the last daily puzzle finished.</extracomment>
+        <translation>
+            <numerusform>Serie giornaliera: %n giorno, la più lunga %1, ultimo il %2</numerusform>
+            <numerusform>Serie giornaliera: %n giorni, la più lunga %1, ultimo il %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Sudoku</translation>
     </message>
 </context>
 <context>

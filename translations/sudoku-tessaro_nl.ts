@@ -26,6 +26,156 @@
     </message>
 </context>
 <context>
+    <name>ExplainStep</name>
+    <message>
+        <source>Full house</source>
+        <translation>Laatste vrije vakje</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Verborgen enkele</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Naakte enkele</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Aanwijzend</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Claimend</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Naakt paar</translation>
+    </message>
+    <message>
+        <source>X-wing</source>
+        <translation>X-wing</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Verborgen paar</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Naakt drietal</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Verborgen drietal</translation>
+    </message>
+    <message>
+        <source>XY-wing</source>
+        <translation>XY-wing</translation>
+    </message>
+    <message>
+        <source>XYZ-wing</source>
+        <translation>XYZ-wing</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Naakt viertal</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Verborgen viertal</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Eenvoudig kleuren</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-keten</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-keten</translation>
+    </message>
+    <message>
+        <source>Alternating chain</source>
+        <translation>Afwisselende keten</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>r%1k%2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>blok %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 (rating %2): look at %3.</source>
+        <extracomment>%1 is a technique&apos;s name, %2 its rating, %3 the rows, columns, boxes or cells.</extracomment>
+        <translation>%1 (waardering %2): kijk naar %3.</translation>
+    </message>
+    <message>
+        <source>the ringed candidates %1 cause it. </source>
+        <extracomment>The candidates are drawn ringed on the board.</extracomment>
+        <translation>de omcirkelde kandidaten %1 veroorzaken hem. </translation>
+    </message>
+    <message>
+        <source>It places %1 in %2.</source>
+        <extracomment>The digit is drawn in a square on the board.</extracomment>
+        <translation>Hij plaatst %1 in %2.</translation>
+    </message>
+    <message>
+        <source>It removes the crossed-out %1.</source>
+        <extracomment>The candidates are drawn crossed out on the board.</extracomment>
+        <translation>Hij schrapt de doorgekruiste %1.</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2.</source>
+        <translation>%1 geplaatst in %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s) removed.</source>
+        <translation>
+            <numerusform>%n kandidaat geschrapt.</numerusform>
+            <numerusform>%n kandidaten geschrapt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The %1 in %2 is wrong: no answer of this puzzle allows it. Take it out first.</source>
+        <translation>De %1 in %2 is fout: geen enkele oplossing van deze puzzel laat hem toe. Haal hem eerst weg.</translation>
+    </message>
+    <message>
+        <source>No step of logic leads on from here. HINT (F3) fills in a cell for you.</source>
+        <translation>Vanaf hier leidt geen logische stap verder. TIP (F3) vult een vakje voor je in.</translation>
+    </message>
+    <message>
+        <source>Every cell is filled: press DONE.</source>
+        <translation>Alle vakjes zijn gevuld: druk op KLAAR.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Line %1 does not hold a number.</source>
@@ -174,6 +324,31 @@
     <message>
         <source>Sudoku Tessaro was stopped while saving it.</source>
         <translation>Sudoku Tessaro werd onderbroken tijdens het opslaan ervan.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s section ends after line %1.</source>
+        <translation>Het gedeelte van de puzzel houdt op na regel %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold the puzzle&apos;s kind, grade or date.</source>
+        <translation>Regel %1 bevat niet het soort, niveau of de datum van de puzzel.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold a row of the puzzle&apos;s givens.</source>
+        <translation>Regel %1 bevat geen rij van de gegeven cijfers van de puzzel.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds a given where the board has none.</source>
+        <translation>Regel %1 noemt een gegeven cijfer waar het bord er geen heeft.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was opened as a classic puzzle: its grade could not be read.<byte value="xd"/>%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 says what is wrong with the section that tells its kind of puzzle.</extracomment>
+        <translation>Het spel in %1 is geopend als klassieke puzzel: het niveau kon niet worden gelezen.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Grade not opened</source>
+        <translation>Niveau niet geopend</translation>
     </message>
 </context>
 <context>
@@ -532,6 +707,14 @@
         <source>Board</source>
         <translation>Speelveld</translation>
     </message>
+    <message>
+        <source>E&amp;xplain a Step</source>
+        <translation>Stap &amp;uitleggen</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Uitleg</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -756,6 +939,41 @@
     </message>
 </context>
 <context>
+    <name>PuzzleMenu</name>
+    <message>
+        <source>Pu&amp;zzle</source>
+        <translation>Pu&amp;zzel</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassiek</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Makkelijk</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Gemiddeld</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Moeilijk</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xpert</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle</source>
+        <translation>Puzzel van de &amp;dag</translation>
+    </message>
+    <message>
+        <source>Making the puzzle you chose.</source>
+        <translation>De gekozen puzzel wordt gemaakt.</translation>
+    </message>
+</context>
+<context>
     <name>RecordsWindow</name>
     <message>
         <source>Your records could not be read, so a new record has been started.<byte value="xd"/>The old file was kept as %1.</source>
@@ -823,6 +1041,51 @@ Beste score: %3</translation>
         <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
         <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
         <translation>Dit spel is niet aan je records toegevoegd: %1.<byte value="xd"/>Je records in %2 blijven zoals ze waren; het volgende voltooide spel wordt weer bijgehouden.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Daily Puzzle, %1</source>
+        <extracomment>%1 is the daily puzzle&apos;s grade.</extracomment>
+        <translation>Puzzel van de dag, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n finished, best time %2, best score %3</source>
+        <extracomment>%1 is the kind of puzzle, %2 the best time, %3 the best score.</extracomment>
+        <translation>
+            <numerusform>%1: %n voltooid, beste tijd %2, beste score %3</numerusform>
+            <numerusform>%1: %n voltooid, beste tijd %2, beste score %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily streak: %n day(s), longest %1, last on %2</source>
+        <extracomment>%1 is the longest streak, %2 the date of the last daily puzzle finished.</extracomment>
+        <translation>
+            <numerusform>Dagreeks: %n dag, langste %1, laatst op %2</numerusform>
+            <numerusform>Dagreeks: %n dagen, langste %1, laatst op %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzel</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,157 @@
     </message>
 </context>
 <context>
+    <name>ExplainStep</name>
+    <message>
+        <source>Full house</source>
+        <translation>Ostatnie pole</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Ukryta pojedyncza</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Naga pojedyncza</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Wskazanie</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Zawłaszczenie</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Naga para</translation>
+    </message>
+    <message>
+        <source>X-wing</source>
+        <translation>X-wing</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Ukryta para</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Naga trójka</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Ukryta trójka</translation>
+    </message>
+    <message>
+        <source>XY-wing</source>
+        <translation>XY-wing</translation>
+    </message>
+    <message>
+        <source>XYZ-wing</source>
+        <translation>XYZ-wing</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Naga czwórka</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Ukryta czwórka</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Proste kolorowanie</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>Łańcuch X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>Łańcuch XY</translation>
+    </message>
+    <message>
+        <source>Alternating chain</source>
+        <translation>Łańcuch naprzemienny</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>w%1k%2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>kwadrat %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 w %2</translation>
+    </message>
+    <message>
+        <source>%1 (rating %2): look at %3.</source>
+        <extracomment>%1 is a technique&apos;s name, %2 its rating, %3 the rows, columns, boxes or cells.</extracomment>
+        <translation>%1 (ocena %2): spójrz na %3.</translation>
+    </message>
+    <message>
+        <source>the ringed candidates %1 cause it. </source>
+        <extracomment>The candidates are drawn ringed on the board.</extracomment>
+        <translation>powodują go zakreślone kandydatki %1. </translation>
+    </message>
+    <message>
+        <source>It places %1 in %2.</source>
+        <extracomment>The digit is drawn in a square on the board.</extracomment>
+        <translation>Wpisuje %1 w %2.</translation>
+    </message>
+    <message>
+        <source>It removes the crossed-out %1.</source>
+        <extracomment>The candidates are drawn crossed out on the board.</extracomment>
+        <translation>Usuwa przekreślone %1.</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2.</source>
+        <translation>Wpisano %1 w %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s) removed.</source>
+        <translation>
+            <numerusform>Usunięto %n kandydatkę.</numerusform>
+            <numerusform>Usunięto %n kandydatki.</numerusform>
+            <numerusform>Usunięto %n kandydatek.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The %1 in %2 is wrong: no answer of this puzzle allows it. Take it out first.</source>
+        <translation>%1 w %2 jest błędna: żadne rozwiązanie tej łamigłówki jej nie dopuszcza. Najpierw ją usuń.</translation>
+    </message>
+    <message>
+        <source>No step of logic leads on from here. HINT (F3) fills in a cell for you.</source>
+        <translation>Stąd nie prowadzi dalej żaden logiczny krok. POMÓŻ (F3) wypełni za ciebie pole.</translation>
+    </message>
+    <message>
+        <source>Every cell is filled: press DONE.</source>
+        <translation>Wszystkie pola są wypełnione: naciśnij GOTOWE.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Line %1 does not hold a number.</source>
@@ -174,6 +325,31 @@
     <message>
         <source>Sudoku Tessaro was stopped while saving it.</source>
         <translation>Sudoku Tessaro zostało przerwane podczas zapisywania tego pliku.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s section ends after line %1.</source>
+        <translation>Sekcja łamigłówki kończy się po wierszu %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold the puzzle&apos;s kind, grade or date.</source>
+        <translation>Wiersz %1 nie zawiera rodzaju, poziomu ani daty łamigłówki.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold a row of the puzzle&apos;s givens.</source>
+        <translation>Wiersz %1 nie zawiera rzędu cyfr podanych w łamigłówce.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds a given where the board has none.</source>
+        <translation>Wiersz %1 podaje cyfrę tam, gdzie plansza jej nie ma.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was opened as a classic puzzle: its grade could not be read.<byte value="xd"/>%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 says what is wrong with the section that tells its kind of puzzle.</extracomment>
+        <translation>Gra w %1 została otwarta jako klasyczna łamigłówka: nie udało się odczytać jej poziomu.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Grade not opened</source>
+        <translation>Nie otwarto poziomu</translation>
     </message>
 </context>
 <context>
@@ -535,6 +711,14 @@
         <source>Board</source>
         <translation>Plansza</translation>
     </message>
+    <message>
+        <source>E&amp;xplain a Step</source>
+        <translation>&amp;Wyjaśnij krok</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Wyjaśnienie</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -759,6 +943,41 @@
     </message>
 </context>
 <context>
+    <name>PuzzleMenu</name>
+    <message>
+        <source>Pu&amp;zzle</source>
+        <translation>&amp;Łamigłówka</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klasyczna</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>Ł&amp;atwa</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>Ś&amp;rednia</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Trudna</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Ekspercka</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle</source>
+        <translation>Łamigłówka &amp;dnia</translation>
+    </message>
+    <message>
+        <source>Making the puzzle you chose.</source>
+        <translation>Tworzę wybraną łamigłówkę.</translation>
+    </message>
+</context>
+<context>
     <name>RecordsWindow</name>
     <message>
         <source>Records</source>
@@ -826,6 +1045,53 @@ Najlepszy wynik: %3</translation>
         <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
         <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
         <translation>Ta gra nie została dodana do rekordów: %1.<byte value="xd"/>Twoje rekordy w %2 pozostają bez zmian; kolejna ukończona gra zostanie już zapisana.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudna</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Ekspercka</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasyczna</translation>
+    </message>
+    <message>
+        <source>Daily Puzzle, %1</source>
+        <extracomment>%1 is the daily puzzle&apos;s grade.</extracomment>
+        <translation>Łamigłówka dnia, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n finished, best time %2, best score %3</source>
+        <extracomment>%1 is the kind of puzzle, %2 the best time, %3 the best score.</extracomment>
+        <translation>
+            <numerusform>%1: %n ukończona, najlepszy czas %2, najlepszy wynik %3</numerusform>
+            <numerusform>%1: %n ukończone, najlepszy czas %2, najlepszy wynik %3</numerusform>
+            <numerusform>%1: %n ukończonych, najlepszy czas %2, najlepszy wynik %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily streak: %n day(s), longest %1, last on %2</source>
+        <extracomment>%1 is the longest streak, %2 the date of the last daily puzzle finished.</extracomment>
+        <translation>
+            <numerusform>Seria dzienna: %n dzień, najdłuższa %1, ostatnio %2</numerusform>
+            <numerusform>Seria dzienna: %n dni, najdłuższa %1, ostatnio %2</numerusform>
+            <numerusform>Seria dzienna: %n dni, najdłuższa %1, ostatnio %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Łamigłówka</translation>
     </message>
 </context>
 <context>

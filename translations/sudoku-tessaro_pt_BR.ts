@@ -26,6 +26,156 @@
     </message>
 </context>
 <context>
+    <name>ExplainStep</name>
+    <message>
+        <source>Full house</source>
+        <translation>Última casa</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Único oculto</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Único nu</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Apontamento</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Reivindicação</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Par nu</translation>
+    </message>
+    <message>
+        <source>X-wing</source>
+        <translation>X-wing</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Par oculto</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Trio nu</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Trio oculto</translation>
+    </message>
+    <message>
+        <source>XY-wing</source>
+        <translation>XY-wing</translation>
+    </message>
+    <message>
+        <source>XYZ-wing</source>
+        <translation>XYZ-wing</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Quarteto nu</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Quarteto oculto</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Coloração simples</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>Cadeia X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>Cadeia XY</translation>
+    </message>
+    <message>
+        <source>Alternating chain</source>
+        <translation>Cadeia alternada</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>l%1c%2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>caixa %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>%1 (rating %2): look at %3.</source>
+        <extracomment>%1 is a technique&apos;s name, %2 its rating, %3 the rows, columns, boxes or cells.</extracomment>
+        <translation>%1 (nota %2): olhe %3.</translation>
+    </message>
+    <message>
+        <source>the ringed candidates %1 cause it. </source>
+        <extracomment>The candidates are drawn ringed on the board.</extracomment>
+        <translation>os candidatos circulados %1 o causam. </translation>
+    </message>
+    <message>
+        <source>It places %1 in %2.</source>
+        <extracomment>The digit is drawn in a square on the board.</extracomment>
+        <translation>Coloca %1 em %2.</translation>
+    </message>
+    <message>
+        <source>It removes the crossed-out %1.</source>
+        <extracomment>The candidates are drawn crossed out on the board.</extracomment>
+        <translation>Remove os riscados %1.</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2.</source>
+        <translation>%1 colocado em %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s) removed.</source>
+        <translation>
+            <numerusform>%n candidato removido.</numerusform>
+            <numerusform>%n candidatos removidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The %1 in %2 is wrong: no answer of this puzzle allows it. Take it out first.</source>
+        <translation>O %1 em %2 está errado: nenhuma solução deste quebra-cabeça o permite. Tire-o primeiro.</translation>
+    </message>
+    <message>
+        <source>No step of logic leads on from here. HINT (F3) fills in a cell for you.</source>
+        <translation>Daqui nenhum passo lógico leva adiante. DICA (F3) preenche uma casa para você.</translation>
+    </message>
+    <message>
+        <source>Every cell is filled: press DONE.</source>
+        <translation>Todas as casas estão preenchidas: pressione PRONTO.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Line %1 does not hold a number.</source>
@@ -174,6 +324,31 @@
     <message>
         <source>Sudoku Tessaro was stopped while saving it.</source>
         <translation>O Sudoku Tessaro foi interrompido enquanto o salvava.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s section ends after line %1.</source>
+        <translation>A seção do quebra-cabeça termina após a linha %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold the puzzle&apos;s kind, grade or date.</source>
+        <translation>A linha %1 não contém o tipo, o nível ou a data do quebra-cabeça.</translation>
+    </message>
+    <message>
+        <source>Line %1 does not hold a row of the puzzle&apos;s givens.</source>
+        <translation>A linha %1 não contém uma linha das pistas do quebra-cabeça.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds a given where the board has none.</source>
+        <translation>A linha %1 indica uma pista onde o tabuleiro não tem nenhuma.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was opened as a classic puzzle: its grade could not be read.<byte value="xd"/>%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 says what is wrong with the section that tells its kind of puzzle.</extracomment>
+        <translation>O jogo em %1 foi aberto como quebra-cabeça clássico: não foi possível ler o nível.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Grade not opened</source>
+        <translation>Nível não aberto</translation>
     </message>
 </context>
 <context>
@@ -532,6 +707,14 @@
         <source>Board</source>
         <translation>Tabuleiro</translation>
     </message>
+    <message>
+        <source>E&amp;xplain a Step</source>
+        <translation>E&amp;xplicar um passo</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explicação</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -756,6 +939,41 @@
     </message>
 </context>
 <context>
+    <name>PuzzleMenu</name>
+    <message>
+        <source>Pu&amp;zzle</source>
+        <translation>&amp;Quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clássico</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Médio</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;specialista</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle</source>
+        <translation>Quebra-cabeça do &amp;dia</translation>
+    </message>
+    <message>
+        <source>Making the puzzle you chose.</source>
+        <translation>Criando o quebra-cabeça que você escolheu.</translation>
+    </message>
+</context>
+<context>
     <name>RecordsWindow</name>
     <message>
         <source>Records</source>
@@ -823,6 +1041,51 @@ Melhor pontuação: %3</translation>
         <source>This game was not added to your records: %1.<byte value="xd"/>Your records in %2 are kept as they were; the next finished game is recorded again.</source>
         <extracomment>%1 is the system&apos;s reason, %2 the records file&apos;s path.</extracomment>
         <translation>Este jogo não foi adicionado aos seus recordes: %1.<byte value="xd"/>Seus recordes em %2 continuam como estavam; o próximo jogo concluído voltará a ser registrado.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Especialista</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Daily Puzzle, %1</source>
+        <extracomment>%1 is the daily puzzle&apos;s grade.</extracomment>
+        <translation>Quebra-cabeça do dia, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n finished, best time %2, best score %3</source>
+        <extracomment>%1 is the kind of puzzle, %2 the best time, %3 the best score.</extracomment>
+        <translation>
+            <numerusform>%1: %n concluído, melhor tempo %2, melhor pontuação %3</numerusform>
+            <numerusform>%1: %n concluídos, melhor tempo %2, melhor pontuação %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily streak: %n day(s), longest %1, last on %2</source>
+        <extracomment>%1 is the longest streak, %2 the date of the last daily puzzle finished.</extracomment>
+        <translation>
+            <numerusform>Sequência diária: %n dia, a mais longa %1, último em %2</numerusform>
+            <numerusform>Sequência diária: %n dias, a mais longa %1, último em %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Quebra-cabeça</translation>
     </message>
 </context>
 <context>

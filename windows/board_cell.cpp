@@ -23,26 +23,25 @@ BoardCell::BoardCell(int index, QWidget *parent) : QLineEdit(parent), index_(ind
     describe();
 }
 
+// The field's text is put back whenever it differs (typing may have changed it); the
+// colours, the enabled flag and what a screen reader hears change only with the cell.
 void BoardCell::draw(const model::Cell &c, bool revealed)
 {
-    const bool marksChanged = c.marks != shown_.marks;
-    shown_ = c;
     drawing_ = true;
-    const QString text = c.digit ? cell::digit(c.digit) : QString();
-    if (this->text() != text)
+    if (const QString text = c.digit ? cell::digit(c.digit) : QString(); this->text() != text)
         setText(text);
     drawing_ = false;
-    const quint32 back = c.locked() ? cell::Given : c.wrong ? cell::Mistake : cell::White;
-    const quint32 fore = c.locked() && revealed ? cell::White : cell::Black;
-    if (cell::backColor(*this) != back)
-        cell::setBackColor(*this, back);
-    if (cell::foreColor(*this) != fore)
-        cell::setForeColor(*this, fore);
+    if (drawn_ && c == shown_ && revealed == revealed_)
+        return;
+    const bool marksChanged = !drawn_ || c.marks != shown_.marks;
+    shown_ = c;
+    revealed_ = revealed;
+    drawn_ = true;
+    cell::setBackColor(*this, c.locked() ? cell::Given : c.wrong ? cell::Mistake : cell::White);
+    cell::setForeColor(*this, c.locked() && revealed ? cell::White : cell::Black);
     // A given is neither typed in nor, to a screen reader, editable.
-    if (isEnabled() == c.locked()) {
-        setEnabled(!c.locked());
-        setReadOnly(c.locked());
-    }
+    setEnabled(!c.locked());
+    setReadOnly(c.locked());
     describe();
     if (marksChanged)
         update();
@@ -52,6 +51,7 @@ void BoardCell::flash(quint32 colour)
 {
     cell::setBackColor(*this, colour);
     setEnabled(false);
+    drawn_ = false;
 }
 
 void BoardCell::setHighlights(quint8 flags, const QString &clash)
@@ -101,13 +101,28 @@ static bool isPlayersKey(const QKeyEvent &key)
     }
 }
 
+// Select all, copy, cut and paste act on the cell's text; no menu item takes them from
+// the cell (Ctrl+A is About and Ctrl+X Exit elsewhere on the board).
+static bool isEditingKey(const QKeyEvent &key)
+{
+    return key.matches(QKeySequence::SelectAll) || key.matches(QKeySequence::Copy)
+           || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Paste);
+}
+
 bool BoardCell::event(QEvent *event)
 {
-    // The menus' Ctrl shortcuts win over the field's own editing shortcuts.
-    if (event->type() == QEvent::ShortcutOverride
-        && static_cast<QKeyEvent *>(event)->modifiers() & Qt::ControlModifier) {
-        event->ignore();
-        return false;
+    // Past those, the menus' Ctrl shortcuts win over the field's own editing shortcuts:
+    // Ctrl+Z is the game's Undo, not the field's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (isEditingKey(key)) {
+            event->accept();
+            return true;
+        }
+        if (key.modifiers() & Qt::ControlModifier) {
+            event->ignore();
+            return false;
+        }
     }
     if (event->type() == QEvent::KeyPress && isPlayersKey(*static_cast<QKeyEvent *>(event)))
         emit playerKeyPressed(index_);
@@ -143,6 +158,7 @@ void BoardCell::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Up: emit moveRequested(index_, -1, 0); return;
     case Qt::Key_Down: emit moveRequested(index_, 1, 0); return;
     case Qt::Key_F9: emit givensAsked(index_); return;
+    case Qt::Key_F12: emit digitAsked(index_); return;
     default: break;
     }
     const QString text = event->text();
@@ -163,12 +179,22 @@ void BoardCell::contextMenuEvent(QContextMenuEvent *event)
     emit pickerRequested(index_);
 }
 
+void BoardCell::setTeaching(const cell_painting::Teaching &teaching)
+{
+    if (teaching == teaching_)
+        return;
+    teaching_ = teaching;
+    update();
+}
+
 void BoardCell::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
     const quint16 marks = shown_.digit ? 0 : shown_.marks;
-    if (!highlights_ && !marks)
+    if (!highlights_ && !marks && !teaching_.any())
         return;
     QPainter p(this);
     cell_painting::paintAids(p, *this, highlights_, marks);
+    if (teaching_.any())
+        cell_painting::paintTeaching(p, *this, teaching_, marks);
 }

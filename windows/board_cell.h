@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/game.h"
+#include "windows/cell_painting.h"
 #include <QLineEdit>
 
 // One cell of the board: a one-character field that draws a cell of the game and hands
@@ -22,6 +23,10 @@ public:
 
     // What the board points out here (highlight::Flag), and a clash in words.
     void setHighlights(quint8 flags, const QString &clash);
+    quint8 highlights() const { return highlights_; }
+    // What Explain a Step points out in this cell; nothing once the board changes.
+    void setTeaching(const cell_painting::Teaching &teaching);
+    const cell_painting::Teaching &teaching() const { return teaching_; }
     // In pencil mode a plain digit switches its mark instead of being entered.
     bool pencil = false;
     // The givens read out at the player's asking, said in the description until the
@@ -41,6 +46,8 @@ signals:
     void playerKeyPressed(int index);
     // F9: the player asks which givens share this cell's row, column or region.
     void givensAsked(int index);
+    // F12: the player asks to see the next digit everywhere.
+    void digitAsked(int index);
 
 protected:
     bool event(QEvent *event) override;
@@ -53,9 +60,12 @@ protected:
 private:
     void describe();
     int index_;
-    model::Cell shown_;
+    model::Cell shown_;  // the cell last drawn
+    bool revealed_ = false;
+    bool drawn_ = false; // false until drawn, and again after a flash of the animation
     bool drawing_ = false;
     quint8 highlights_ = 0;
+    cell_painting::Teaching teaching_;
     QString clash_;
     QString givens_;
 };

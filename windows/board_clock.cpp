@@ -38,6 +38,8 @@ void Form2::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized())
         playerLeft();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        activated();
 }
 
 void Form2::hideEvent(QHideEvent *event)

@@ -1,9 +1,9 @@
 #include "windows/board_window.h"
 #include "platform/menus.h"
 #include "windows/menu_item.h"
+#include "windows/puzzle_menu.h"
 #include "windows/records_window.h"
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
@@ -35,14 +35,15 @@ void Form2::createMenus()
     Tutorial = addItem(helpMenu, QT_TR_NOOP("&Tutorial"), "Ctrl+T");
     History = addItem(helpMenu, QT_TR_NOOP("Sudoku &History"), "Ctrl+H");
     About = addItem(helpMenu, QT_TR_NOOP("&About"), "Ctrl+A");
-    connect(fileMenu, &QMenu::aboutToShow, this, &Form2::playerLeft);
-    connect(helpMenu, &QMenu::aboutToShow, this, &Form2::playerLeft);
     createPlayMenu();
     createViewMenu();
+    // Any menu opened takes the player away from the board.
+    for (QMenu *menu : {fileMenu, playMenu, viewMenu, helpMenu})
+        connect(menu, &QMenu::aboutToShow, this, &Form2::playerLeft);
 }
 
-// The Play menu stands between File and Help. Its items leave the clock running: they
-// are part of play.
+// The Play menu stands between File and Help. Opening it pauses the clock as any menu
+// does, but its items' shortcuts leave the clock running: they are part of play.
 QAction *Form2::addPlayItem(const char *caption, const QList<QKeySequence> &keys)
 {
     QAction *action = playMenu->addAction(tr(caption));
@@ -84,6 +85,10 @@ void Form2::createPlayMenu()
         addSetting(QT_TR_NOOP("Highlight Row, Column and &Box"), "Ctrl+Shift+H", "play/highlightUnits", false);
     HighlightDigits = addSetting(QT_TR_NOOP("Highlight Same &Digits"), "Ctrl+Shift+D", "play/highlightDigits", false);
     ShowClashes = addSetting(QT_TR_NOOP("Show &Clashes"), "Ctrl+Shift+C", "play/showClashes", false);
+    playMenu->addSeparator();
+    ExplainStep = addPlayItem(QT_TR_NOOP("E&xplain a Step"), {QKeySequence("Shift+F3")});
+    puzzleMenu = new PuzzleMenu(this);
+    playMenu->addMenu(puzzleMenu);
     playMenu->addSeparator();
     Records = addPlayItem(QT_TR_NOOP("Rec&ords"), {QKeySequence("Ctrl+Shift+R")});
     // Like the help pages, the records take the player away from the board.

@@ -34,7 +34,8 @@ bool Form2::focusNextPrevChild(bool next)
         return QMainWindow::focusNextPrevChild(next);
     const auto at = shown.indexOf(button);
     const auto to = at < 0 ? 0 : (at + (next ? 1 : shown.size() - 1)) % shown.size();
-    shown.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    chosenButton_ = shown.at(to);
+    chosenButton_->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
@@ -52,16 +53,14 @@ QList<PictureButton *> Form2::shownButtons() const
 void Form2::switchPane()
 {
     if (qobject_cast<PictureButton *>(focusWidget())) {
-        BoardCell *back = focusedCell_ >= 0 && Number[focusedCell_]->isEnabled() ? Number[focusedCell_] : nullptr;
-        for (int k = 0; !back && k < 81; ++k)
-            if (Number[k]->isEnabled())
-                back = Number[k];
-        if (back)
+        if (BoardCell *back = cellToGoBackTo())
             back->setFocus(Qt::ShortcutFocusReason);
         return;
     }
-    if (const QList<PictureButton *> shown = shownButtons(); !shown.isEmpty())
-        shown.first()->setFocus(Qt::ShortcutFocusReason);
+    if (const QList<PictureButton *> shown = shownButtons(); !shown.isEmpty()) {
+        chosenButton_ = shown.first();
+        chosenButton_->setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 // The givens of the cell's row, then its column, then its region, one group for each
@@ -86,13 +85,57 @@ void Form2::tell(const QString &text)
     givensCell_ = -1;
 }
 
+// F12 with Highlight Same Digits on shows the next digit everywhere, 1 after 9 (or
+// after an empty cell), whichever cells hold it.
+void Form2::showNextDigit(int index)
+{
+    if (!HighlightDigits->isChecked())
+        return;
+    const int showing = pickedDigit_ ? pickedDigit_ : shown_.cells[index].digit;
+    pickedDigit_ = showing % 9 + 1;
+    refreshHighlights();
+}
+
 void Form2::focusCell(int index)
 {
     if (index >= 0 && index < 81 && Number[index]->isEnabled())
         Number[index]->setFocus(Qt::OtherFocusReason);
 }
 
+// The cell the player was in while it is open, or else the first open one.
+BoardCell *Form2::cellToGoBackTo() const
+{
+    if (focusedCell_ >= 0 && Number[focusedCell_]->isEnabled())
+        return Number[focusedCell_];
+    for (BoardCell *c : Number)
+        if (c->isEnabled())
+            return c;
+    return nullptr;
+}
+
+// A board active again (a window over it closed, the player came back to it) has the
+// keyboard on a cell, or on the button the player had moved to.
+void Form2::activated()
+{
+    if (!chosenButton_ || focusWidget() != chosenButton_.data())
+        focusBoard();
+}
+
+void Form2::focusBoard()
+{
+    chosenButton_ = nullptr;
+    if (!isVisible())
+        return;
+    if (BoardCell *back = cellToGoBackTo())
+        back->setFocus(Qt::OtherFocusReason);
+    else
+        Timelapse->setFocus(Qt::OtherFocusReason);
+}
+
+// A cell holding a digit takes no marks, so it has no picker either.
 void Form2::showPicker(int index)
 {
+    if (shown_.cells[index].digit)
+        return;
     picker->open(Number[index], index, shown_.cells[index].marks);
 }

@@ -57,6 +57,7 @@ Form2::Form2()
     createMenus();
     createCells(surface);
     createPanel(surface);
+    createExplanation(surface);
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
@@ -86,11 +87,13 @@ void Form2::createCells(QWidget *surface)
         connect(c, &BoardCell::pickerRequested, this, &Form2::showPicker);
         connect(c, &BoardCell::playerKeyPressed, this, &Form2::playerBack);
         connect(c, &BoardCell::givensAsked, this, &Form2::readGivens);
+        connect(c, &BoardCell::digitAsked, this, &Form2::showNextDigit);
         Number[k] = c;
     }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (auto *c = qobject_cast<BoardCell *>(now); c && c->window() == this) {
             focusedCell_ = c->index();
+            pickedDigit_ = 0;
             refreshHighlights();
         }
     });
@@ -161,9 +164,15 @@ void Form2::createPanel(QWidget *surface)
 
 void Form2::draw(const model::Game &game)
 {
+    if (game != shown_)
+        clearExplanation();
     shown_ = game;
+    // A focused cell that becomes a hint or a given hands the focus on to the next open
+    // one, and so on; the player is still where they were.
+    const int playerIn = focusedCell_;
     for (int k = 0; k < 81; ++k)
         Number[k]->draw(game.cells[k], game.revealed);
+    focusedCell_ = playerIn;
     if (picker->isVisible() && picker->cell() >= 0)
         picker->showMarks(game.cells[picker->cell()].marks);
     showButtons();
@@ -181,6 +190,7 @@ void Form2::flash(const std::array<quint32, 81> &colours)
 // request.
 void Form2::Number_Change(int index, const QString &text)
 {
+    pickedDigit_ = 0;
     const int value = text.toInt();
     emit entryRequested(index, value >= 1 && value <= 9 ? value : 0);
     Number[index]->draw(shown_.cells[index], shown_.revealed);
@@ -195,10 +205,20 @@ void Form2::Number_KeyPress(int index, int code)
 
 void Form2::Number_Click(int) { playerBack(); }
 
+// Givens take no focus, so a click on one picks its digit to be shown everywhere.
+void Form2::givenClicked(int index)
+{
+    if (!HighlightDigits->isChecked())
+        return;
+    pickedDigit_ = shown_.cells[index].digit;
+    refreshHighlights();
+}
+
 // Worked out afresh from the game whenever it is drawn, the focus moves or a toggle changes.
 void Form2::refreshHighlights()
 {
-    const highlight::Shown shown{HighlightUnits->isChecked(), HighlightDigits->isChecked(), ShowClashes->isChecked()};
+    const highlight::Shown shown{HighlightUnits->isChecked(), HighlightDigits->isChecked(), ShowClashes->isChecked(),
+                                 pickedDigit_};
     if (!shown.any()) {
         for (BoardCell *c : Number)
             c->setHighlights(0, QString());

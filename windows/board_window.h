@@ -3,6 +3,7 @@
 #include "platform/units.h"
 #include "windows/board_cell.h"
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <vector>
@@ -12,6 +13,7 @@ class QLabel;
 class QMenu;
 class MarkPicker;
 class PictureButton;
+class PuzzleMenu;
 class RecordsWindow;
 class BoardSurface;
 
@@ -28,7 +30,8 @@ class BoardSurface;
 // F3 HINT, F4 CHECK, F5 SOLVE, F7 NEW PUZZLE, F8 QUIT) and takes no focus from a
 // click; F6 moves the focus to the buttons and back, as desktop programs move between
 // panes. F9 in a cell has a screen reader read the givens of its row, then of its
-// column, then of its region.
+// column, then of its region; F12 shows the next digit everywhere when Highlight Same
+// Digits is on. After every command the keyboard is back on a cell (focusBoard()).
 class Form2 : public QMainWindow {
     Q_OBJECT
 public:
@@ -71,6 +74,15 @@ public:
     QAction *HighlightDigits = nullptr;
     QAction *ShowClashes = nullptr;
     QAction *Records = nullptr;
+    // Explain a Step (Shift+F3) and the Puzzle submenu of the puzzle to make next.
+    QAction *ExplainStep = nullptr;
+    PuzzleMenu *puzzleMenu = nullptr;
+    // Explain a Step's words, shown under the panel while a step is explained.
+    QLabel *explanation = nullptr;
+    // Shows Explain a Step's words and what it points out in each cell; both go when the
+    // game drawn next differs from the one shown.
+    void explain(const QString &words, const std::array<cell_painting::Teaching, 81> &signs);
+    void clearExplanation();
     // The View menu: the board, and every window built from then on, at a size factor.
     QMenu *viewMenu = nullptr;
     QAction *ZoomIn = nullptr;
@@ -96,6 +108,10 @@ public:
     // Says `text` to a screen reader: it becomes the description of the cell the player
     // is in, as F9's reading does, until the focus leaves that cell.
     void tell(const QString &text);
+    // Puts the keyboard back on the board after a command: on the cell the player was
+    // in, or the first open one; with no cell open, on the clock, so that no button
+    // holds the keyboard where a stray Space or Return would press it.
+    void focusBoard();
 
     // The clock on this board; its rules are in clock/game_clock.
     void startClock(qint64 base = 0);
@@ -110,6 +126,8 @@ public:
     void surfaceMouseMove();
     // The surface's size changed: the board takes the largest step that fits it, centred.
     void fitContent();
+    // A click on given cell `index`: with Highlight Same Digits on, its digit is shown everywhere.
+    void givenClicked(int index);
 
 signals:
     // The title bar's close box: the program asks as QUIT does.
@@ -134,6 +152,7 @@ private:
     QAction *addPlayItem(const char *caption, const QList<QKeySequence> &keys);
     QAction *addSetting(const char *caption, const char *keys, const char *setting, bool byDefault);
     void createPlayMenu();
+    void createExplanation(QWidget *surface);
     void showPicker(int index);
     void refreshHighlights();
     void showButtons();
@@ -147,7 +166,10 @@ private:
     void moveFocus(int index, int dRow, int dColumn);
     QList<PictureButton *> shownButtons() const;
     void switchPane();
+    BoardCell *cellToGoBackTo() const;
+    void activated();
     void readGivens(int index);
+    void showNextDigit(int index);
     // The parts of the board are placed in twips and lettered in points once, and laid
     // out again at each size factor.
     void place(QWidget *part, int left, int top, int width, int height);
@@ -160,7 +182,13 @@ private:
 
     model::Game shown_;    // the game last drawn
     int focusedCell_ = -1; // the board cell that last had the focus; F6 goes back to it
+    // The button the player moved to with F6 or Tab: it keeps the keyboard when the board
+    // is active again, until a command runs or the focus goes elsewhere.
+    QPointer<PictureButton> chosenButton_;
     RecordsWindow *records_ = nullptr;
+    // The digit the player picked to see everywhere (a given clicked, F12), until the
+    // focus moves or the cell changes; 0: the focused cell's own.
+    int pickedDigit_ = 0;
     int givensCell_ = -1; // the cell whose givens were read last, and which group
     int givensGroup_ = 0;
     struct Placed {

@@ -1,6 +1,7 @@
 #include "windows/records_window.h"
 #include "clock/clock_text.h"
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -21,6 +22,11 @@ RecordsWindow::RecordsWindow(QWidget *parent) : QDialog(parent)
     games->setAccessibleName(tr("Last games"));
     games->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(games);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    // Like the help pages, the records are read before the player goes back to the board.
+    setModal(true);
     setScale(units::zoomed());
 }
 
@@ -53,14 +59,15 @@ void RecordsWindow::show(const records::Records &r)
         for (int column = 0; column < cells.size(); ++column)
             games->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
-    // The keyboard starts on what there is to read: the games, or the word that there are none.
-    games->setVisible(!r.last.isEmpty());
+    showPuzzles(r);
+    // With no game there is no empty table to land on.
+    games->setVisible(games->rowCount() > 0);
     QDialog::show();
     raise();
-    if (r.last.isEmpty()) {
-        summary->setFocus(Qt::OtherFocusReason);
-    } else {
-        games->setCurrentCell(0, 0);
-        games->setFocus(Qt::OtherFocusReason);
-    }
+    activateWindow();
+    // The keyboard starts on what there is to read: the last games, or the summary.
+    if (games->rowCount() > 0)
+        games->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        summary->setFocus(Qt::ActiveWindowFocusReason);
 }

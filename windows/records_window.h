@@ -6,7 +6,8 @@
 class QLabel;
 class QTableWidget;
 
-// The player's records: best time, best score, games finished and the last 20 games.
+// The player's records: best time, best score, games finished and the last 20 games,
+// shown modal over the board; Close or Escape closes it.
 class RecordsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -17,4 +18,13 @@ public:
 
     QLabel *summary = nullptr;
     QTableWidget *games = nullptr;
+
+    // The name of a kind and grade of puzzle, as the records count them: "Classic",
+    // "Hard", "Daily Puzzle, Hard".
+    static QString puzzleName(int kind, int grade);
+
+private:
+    // Once a graded or daily puzzle is finished: the records of each kind and grade, the
+    // daily streak, and each game's puzzle in a column of its own.
+    void showPuzzles(const records::Records &r);
 };

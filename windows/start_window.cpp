@@ -12,6 +12,7 @@
 #include "windows/menu_item.h"
 #include "windows/picture_button.h"
 #include "windows/progress_window.h"
+#include "windows/puzzle_menu.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -58,6 +59,8 @@ void Form1::createMenus()
     platform::useDesktopLook(menuBar());
     fileMenu = menuBar()->addMenu(tr("&File"));
     NewGame = addMenuItem(fileMenu, tr("&New Game"), "Ctrl+N");
+    puzzleMenu = new PuzzleMenu(this);
+    fileMenu->addMenu(puzzleMenu);
     Open = addMenuItem(fileMenu, tr("&Open "), "Ctrl+O");
     Exit = addMenuItem(fileMenu, tr("E&xit"), "Ctrl+X");
     helpMenu = menuBar()->addMenu(tr("Help"));

@@ -3,6 +3,7 @@
 
 class QAction;
 class QLabel;
+class PuzzleMenu;
 
 // The borderless start window: the start scene, whose "Start" lettering starts a
 // new puzzle, and the File and Help menus. What the player asks of them reaches the
@@ -17,6 +18,8 @@ public:
     QMenu *fileMenu = nullptr;
     QMenu *helpMenu = nullptr;
     QAction *NewGame = nullptr;
+    // The puzzle Start and New Game make.
+    PuzzleMenu *puzzleMenu = nullptr;
     QAction *Open = nullptr;
     QAction *Exit = nullptr;
     QAction *Rules = nullptr;

@@ -276,9 +276,9 @@ def keyboard_walk(game, home):
     if clock in renamed:
         fail("the clock's name changed with its text: %s" % readings)
 
-    # Help > About by its key pauses the clock; Return closes the box, and a key in a
-    # cell starts the clock again.
-    keys("ctrl+a")
+    # Help > About from the menu's keys (Ctrl+A in a cell selects its text) pauses the
+    # clock; Return closes the box, and a key in a cell starts the clock again.
+    keys("alt+h", "a")
     game.active_window("Sudoku Tessaro", Atspi.Role.DIALOG)
     if clock_text() != " Paused ":
         fail("the clock reads %r behind the about box" % clock_text())
@@ -362,6 +362,22 @@ def keyboard_walk(game, home):
 
     saved = game.wait_for(printed, "the solution page as a PDF in Documents", 60, also=game.shown_windows)
     print("PASS: print options with keys only, the solution page kept as %s" % sorted(saved))
+
+    # Explain a Step by its key: its words are a label the screen reader reads, whatever
+    # the board calls for (a step, a wrong entry, or HINT when logic runs dry).
+    to_board()
+    keys("shift+F3")
+
+    def explained():
+        for node in game.shown_nodes():
+            name = game.name_of(node)
+            if node.get_role() == Atspi.Role.LABEL and any(
+                    words in name for words in ("look at", "is wrong", "HINT (F3)")):
+                return name
+        return None
+
+    words = game.wait_for(explained, "Explain a Step's words in a label")
+    print("PASS: Explain a Step by Shift+F3, read as %r" % words)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,10 @@
 // 125 % scale: every window lies whole on the screen, centred where it is meant to
 // be, and the controls at the bottom of the help pages can be clicked.
 #include "driver.h"
+#include "savedgame/game_file.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QtTest>
 
@@ -13,6 +17,7 @@ class tst_E2eDesktop : public QObject {
 private slots:
     void initTestCase();
     void windowsFitASmallScaledScreen();
+    void openWithKeysOnly();
     void cleanup();
 
 private:
@@ -110,12 +115,75 @@ void tst_E2eDesktop::windowsFitASmallScaledScreen()
     }
 
     xdotool({"windowfocus", "--sync", board->id});
-    key("ctrl+x");
+    key("F8"); // QUIT: Ctrl+X in a cell cuts its digit
     QTRY_VERIFY_WITH_TIMEOUT(window("Quit").has_value(), 10000);
     key("Return");
     QVERIFY(game.waitForFinished(10000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
+}
+
+// With the keys alone: File > Open on the start window, the game's bare file name typed
+// into the dialog and Return; the keyboard is then in the board's first open cell, where
+// a digit typed is an entry that Ctrl+S saves.
+void tst_E2eDesktop::openWithKeysOnly()
+{
+    WindowManager openbox;
+    QTRY_VERIFY_WITH_TIMEOUT(openbox.managing(), 20000);
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath("Documents"));
+    const QStringList rows = {"123456789", "456789123", "789123456", "234567891", "567891234",
+                              "891234567", "345678912", "678912345", "912345678"};
+    const QString pattern = patternPicture().remove('\n');
+    game_file::GameRecord record;
+    for (int k = 0; k < 81; ++k) {
+        record.solution[k] = rows[k / 9][k % 9].digitValue();
+        record.codes[k] = pattern[k] == 'G' ? 10 + record.solution[k] : 0;
+    }
+    record.seconds = 65;
+    QFile file(home.filePath("Documents/easy.sku"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(game_file::write(record)));
+    file.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_SCALE_FACTOR", QString::number(Scale));
+    env.insert("HOME", home.path());
+    env.remove("XDG_DOCUMENTS_DIR");
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(home.path());
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(TESSARO_BINARY, {});
+    QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
+    const std::optional<Window> start = startWindow();
+    QVERIFY(start.has_value());
+    xdotool({"windowfocus", "--sync", start->id});
+    key("ctrl+o");
+    QTRY_VERIFY_WITH_TIMEOUT(window("Open").has_value(), 10000);
+    type("easy.sku");
+    key("Return");
+    std::optional<Window> board;
+    QTRY_VERIFY_WITH_TIMEOUT((board = window("Sudoku Tessaro", BoardWidth)).has_value(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window("Open").has_value(), 10000);
+
+    // Nothing but keys from here on.
+    type("7");
+    key("ctrl+s");
+    QTRY_VERIFY_WITH_TIMEOUT(window("Save As").has_value(), 10000);
+    key("ctrl+a");
+    type(home.filePath("Documents/after.sku"));
+    key("Return");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath("Documents/after.sku")), 10000);
+    QFile saved(home.filePath("Documents/after.sku"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const game_file::ReadResult read = game_file::read(saved.readAll().toStdString());
+    QVERIFY(read.game.has_value());
+    QCOMPARE(read.game->codes[1], 7); // row 1, column 2: the first open cell
+
+    key("F8"); // QUIT: Ctrl+X in a cell cuts its digit
+    QTRY_VERIFY_WITH_TIMEOUT(window("Quit").has_value(), 10000);
+    key("Return");
+    QVERIFY(game.waitForFinished(10000));
 }
 
 QTEST_MAIN(tst_E2eDesktop)

@@ -67,7 +67,7 @@ void tst_E2eLanguage::germanDesktop()
     }
 
     xdotool({"windowfocus", "--sync", board->id});
-    key("ctrl+x");
+    key("F8"); // QUIT: Ctrl+X in a cell cuts its digit
     QTRY_VERIFY_WITH_TIMEOUT(window("Beenden").has_value(), 10000);
     key("Return");
     QVERIFY(game.waitForFinished(10000));

@@ -69,7 +69,7 @@ Window tst_E2ePlay::waitForBoard()
 void tst_E2ePlay::quitWithYes(const Window &board)
 {
     xdotool({"windowfocus", "--sync", board.id});
-    key("ctrl+x");
+    key("F8"); // QUIT: Ctrl+X in a cell cuts its digit
     QTRY_VERIFY_WITH_TIMEOUT(window("Quit").has_value(), 10000);
     key("Return");
     QVERIFY(game.waitForFinished(10000));

@@ -1,6 +1,6 @@
 // Arbitrary bytes for the game file reader. It must never crash, and whatever it takes
-// for a game, its pencil marks included, must be one the writer writes and the reader
-// reads back unchanged.
+// for a game, its pencil marks and its puzzle's section included, must be one the
+// writer writes and the reader reads back unchanged.
 #include "savedgame/game_file.h"
 #include <cstdint>
 #include <cstdlib>
@@ -26,10 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             || (game.marks[k] && !game.marks_problem.empty()))
             std::abort();
     }
+    // A puzzle's givens are all given-coded, and none come with a damaged section.
+    if (game.puzzle && !game.puzzle_problem.empty())
+        std::abort();
+    if (game.puzzle)
+        for (int k = 0; k < 81; ++k)
+            if (game.puzzle->givens[k] && (game.codes[k] < 10 || game.codes[k] > 19))
+                std::abort();
     if (game.seconds < 0 || game.seconds > game_file::max_seconds)
         std::abort();
     game_file::GameRecord written = game;
     written.marks_problem = {};
+    written.puzzle_problem = {};
     const game_file::ReadResult again = game_file::read(game_file::write(game));
     if (!again.game || !(*again.game == written) || again.layout != game_file::Layout::Current)
         std::abort();

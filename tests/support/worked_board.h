@@ -1,4 +1,5 @@
 #pragma once
+#include "commands/current_game.h"
 #include "engine/cell.h"
 #include "engine/game_state.h"
 #include "engine/givens.h"
@@ -47,9 +48,7 @@ void changeGame(Change change)
 {
     model::Game g = game::current();
     change(g);
-    game::install(g);
-    if (Form2 *board = existingForm2())
-        board->draw(game::current());
+    play_on(std::move(g), Moves::Keep);
 }
 
 // The cells a player can type in, in cell order.
