@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "windows/board_window.h"
+#include "windows/cell_words.h"
 
 void check_but_Click(Form2 &board)
 {
@@ -19,17 +20,22 @@ void check_but_Click(Form2 &board)
     platform::ask(report.prompt, platform::OkCancel, report.title);
     if (checked.tally.wrong() >= 1
         && platform::ask(Form2::tr("Shall I show you where?"), platform::YesNo, Form2::tr("Mistakes"))
-               == platform::Answer::Yes)
+               == platform::Answer::Yes) {
         play_on(play::mark_mistakes(game::current()), Moves::Clear);
+        board.tell(cell_words::markedWrong(game::current()));
+    }
     board.timerOn();
 }
 
 // The hint is drawn from the random source re-seeded from the clock. With no empty
 // cell left, HINT, CHECK and SOLVE have nothing more to do and go.
-void hint_but_Click(Form2 &)
+void hint_but_Click(Form2 &board)
 {
     platform::randomize(platform::now());
-    play_on(play::hint(game::current(), platform::Service<platform::Random>::get()).game, Moves::Clear);
+    const play::Hinted hinted = play::hint(game::current(), platform::Service<platform::Random>::get());
+    play_on(hinted.game, Moves::Clear);
+    if (hinted.cell >= 0)
+        board.tell(cell_words::hinted(hinted.cell, hinted.game.cells[hinted.cell].digit));
 }
 
 void solve_but_Click(Form2 &board)

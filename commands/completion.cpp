@@ -58,7 +58,8 @@ void finish_puzzle(Form2 &board)
         platform::sleep(PassMilliseconds);
     }
     board.show_clock();
-    record_finished_game(score.difficulty, score.score);
+    if (play::earns_record(game::current()))
+        record_finished_game(score.difficulty, score.score);
 
     const QString prompt = game::current().hints_ran_out
         ? Form2::tr("Puzzle was solved using hints. Play again?")

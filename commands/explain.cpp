@@ -140,6 +140,7 @@ model::Game taken(const model::Game &now, const logic::Step &step, const logic::
         // A hint taken, counted where HINT counts its own: every count of hints taken
         // goes up here as it does in play::hint.
         ++next.hint_count;
+        ++next.hints_taken;
         model::Cell &c = next.cells[step.placement->cell];
         c = {step.placement->digit, model::Kind::Hint, false, 0};
         words = ExplainStep::tr("%1 placed in %2.").arg(step.placement->digit).arg(cellName(step.placement->cell));

@@ -138,6 +138,7 @@ void Restart_Click(Form2 &board)
     const model::Game &now = game::current();
     model::Game again = model::newGame(now.solution, now.params);
     again.hint_count = now.hint_count;
+    again.hints_taken = now.hints_taken;
     board.resetClock();
     play_on(std::move(again), Moves::Clear);
     board.startClock();

@@ -29,10 +29,13 @@ void Command1_Click(Get_info &options)
     game::print_solution = options.Label7->isChecked();
 
     Form2 &board = form2();
+    const int cell = board.cellInUse();
     board.setEnabled(true);
     board.setVisible(true);
     options.close();
     printable_page().Print_it();
     if (Form1 *start = existingForm1())
         start->hide();
+    // Back to the cell the player was in before the options.
+    board.focusCell(cell);
 }

@@ -46,7 +46,7 @@ void record_finished_game(double difficulty, int score)
     records::Game finished;
     finished.date = platform::currentDateTime();
     finished.seconds = game_clock::reading(platform::now());
-    finished.hints = game::current().hint_count;
+    finished.hints = game::current().hints_taken;
     finished.score = score;
     finished.difficulty = difficulty;
     recordKind(finished, game::current().params);

@@ -35,6 +35,9 @@ struct Game {
     Cells cells{};
     game::Grid solution{};
     int hint_count = 0;
+    // The hints the player took in this game (HINT), where hint_count, as the score
+    // counts hints, also counts the given-coloured cells of a game opened from a file.
+    int hints_taken = 0;
     puzzle::game_params params;
     // SOLVE showed the solution: play on this puzzle is over.
     bool revealed = false;

@@ -1,5 +1,6 @@
 #include "engine/play.h"
 #include "platform/random.h"
+#include <algorithm>
 #include <cmath>
 
 namespace play {
@@ -35,6 +36,7 @@ Hinted hint(const model::Game &game, platform::Random &random)
     Hinted hinted{with_closest_answer(game), -1};
     model::Game &g = hinted.game;
     ++g.hint_count;
+    ++g.hints_taken;
     const auto empty = [&g](int k) { return g.cells[k].digit == 0; };
     bool anyEmpty = false;
     for (int k = 0; k < 81; ++k)
@@ -64,5 +66,11 @@ model::Game Solve_it(model::Game game)
 }
 
 Judged done(const model::Game &game) { return check(game); }
+
+bool earns_record(const model::Game &game)
+{
+    return !game.revealed
+        && std::any_of(game.cells.begin(), game.cells.end(), [](const model::Cell &c) { return !c.locked(); });
+}
 
 } // namespace play

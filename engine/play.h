@@ -45,4 +45,9 @@ model::Game Solve_it(model::Game game);
 // DONE's count: 81 right cells finish the puzzle.
 Judged done(const model::Game &game);
 
+// Whether a finished game goes into the records: only when the player filled some of
+// it. A board SOLVE showed, or one whose every cell came given or as a hint (a shown
+// solution saved and opened again), is no record.
+bool earns_record(const model::Game &game);
+
 } // namespace play

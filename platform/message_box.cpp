@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 #include "platform/screen_fit.h"
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -35,6 +36,10 @@ Buttons setUp(QMessageBox &box, Style style, const QString &title)
                     box.addButton(yesNo ? QMessageBox::No : QMessageBox::Cancel)};
     box.setDefaultButton(buttons.first);
     box.setEscapeButton(buttons.second);
+    // The buttons' panel hands its focus on to the default button, and so would report
+    // itself focused beside it to a screen reader: only the button has the focus.
+    if (auto *panel = box.findChild<QDialogButtonBox *>())
+        panel->setFocusProxy(nullptr);
     // A box is as wide as its prompt by itself; the window manager would cut a
     // longer title short, and several titles carry the result.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))

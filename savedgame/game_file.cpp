@@ -195,6 +195,19 @@ Problem readPuzzle(Lines &lines, GameRecord &game)
     return {};
 }
 
+// The hints section, if the next line starts one: its count, 0 when it holds none.
+void readHints(Lines &lines, GameRecord &game)
+{
+    Lines ahead = lines;
+    const std::optional<std::string_view> heading = ahead.next();
+    if (!heading || trimmed(*heading) != hints_heading)
+        return;
+    const std::optional<std::string_view> line = ahead.next();
+    const std::optional<Value> v = line && line->size() <= max_line ? number(*line) : std::nullopt;
+    game.hints_taken = v && v->number >= 0 && v->number <= max_hints ? int(v->number) : 0;
+    lines = ahead;
+}
+
 ReadResult failure(Problem problem)
 {
     ReadResult r;
@@ -254,6 +267,11 @@ std::string write(const GameRecord &game)
                 out += p->givens[row * 9 + column] ? '1' : '0';
             out += "\r\n";
         }
+    }
+    if (game.hints_taken > 0) {
+        out += hints_heading;
+        out += "\r\n";
+        line(std::min(game.hints_taken, max_hints));
     }
     return out;
 }
@@ -319,9 +337,11 @@ ReadResult read(std::string_view bytes)
     }
     if (result.layout == Layout::Current) {
         game.marks_problem = readMarks(lines, game);
-        // After damaged marks the puzzle's section cannot be told from the rest.
+        // After a damaged section the next one cannot be told from the rest.
         if (game.marks_problem.empty())
             game.puzzle_problem = readPuzzle(lines, game);
+        if (game.marks_problem.empty() && game.puzzle_problem.empty())
+            readHints(lines, game);
     }
     result.game = game;
     return result;

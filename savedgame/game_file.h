@@ -31,8 +31,7 @@
 // Givens and hints hold no marks. The section is read only from the current layout and
 // checked as strictly as the rest; a section that is damaged (cut short, a value that is
 // not a set of rising digits, marks on a given) leaves the game without marks and says
-// why in marks_problem, but never stops the game from opening. Anything else after line
-// 163 is not a section and is left alone.
+// why in marks_problem, but never stops the game from opening.
 //
 // A graded or daily puzzle adds a section of its own after the pencil marks (or after
 // line 163 when there are none), so that a classic game is saved exactly as before:
@@ -46,6 +45,16 @@
 // Every cell the section calls a given must be given-coded in the 81 codes; the other
 // given-coded cells are hints. A damaged section leaves the game a classic one and says
 // why in puzzle_problem.
+//
+// The hints the player took come last, after the sections above when there are any, in
+// a section written only when a hint was taken:
+//
+//   "hints taken"   (with its quotes)
+//   the number of hints, 1 or more
+//
+// A hints section that is cut short or holds no count in 0..max_hints leaves the count
+// at 0 without a word; after a damaged section it is not looked for. Anything else
+// after line 163 is not a section and is left alone.
 //
 // Reading is strict about what the game needs and lenient about the rest: a line may
 // end in LF alone, the last line may have no line end at all, a UTF-8 byte-order mark
@@ -84,6 +93,7 @@ struct GameRecord {
     long long seconds = 0;          // the clock reading; 0 for a Version 1.0 file
     std::array<int, 81> marks{};    // pencil marks, cell order: bit d set for the digit d
     Problem marks_problem;          // why the saved marks were left out, if they were
+    int hints_taken = 0;            // the hints the player took, 0..max_hints
     std::optional<PuzzleSection> puzzle; // graded and daily games
     Problem puzzle_problem;         // why the puzzle section was left out, if it was
 
@@ -107,13 +117,17 @@ inline constexpr std::size_t max_line = 32;
 inline constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 // No file with every needed line within max_line needs more bytes than this, so a
 // reader never has to look further.
-inline constexpr std::size_t max_bytes = byte_order_mark.size() + (163 + 1 + 81 + 1 + 3 + 9) * (max_line + 2);
+inline constexpr std::size_t max_bytes = byte_order_mark.size() + (163 + 1 + 81 + 1 + 3 + 9 + 1 + 1) * (max_line + 2);
 // The first line of the pencil marks section.
 inline constexpr std::string_view marks_heading = "\"pencil marks\"";
 // The first line of the puzzle section.
 inline constexpr std::string_view puzzle_heading = "\"puzzle\"";
+// The first line of the hints section, and the largest count it holds.
+inline constexpr std::string_view hints_heading = "\"hints taken\"";
+inline constexpr int max_hints = 2147483647;
 
-// The current layout, byte for byte, and the marks section when any cell holds marks.
+// The current layout, byte for byte, the marks section when any cell holds marks, the
+// puzzle section of a graded or daily game and the hints section when a hint was taken.
 // A negative reading is stored as 0, since the first value must stay a time.
 std::string write(const GameRecord &game);
 

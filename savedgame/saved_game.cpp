@@ -7,6 +7,7 @@ game_file::GameRecord record(const model::Game &game, long long seconds)
 {
     game_file::GameRecord r;
     r.seconds = seconds;
+    r.hints_taken = game.hints_taken;
     for (int k = 0; k < 81; ++k) {
         const model::Cell &c = game.cells[k];
         r.solution[k] = model::solutionDigit(game.solution, k);
@@ -22,6 +23,7 @@ game_file::GameRecord record(const model::Game &game, long long seconds)
 model::Game opened(const game_file::GameRecord &record)
 {
     model::Game g;
+    g.hints_taken = record.hints_taken;
     if (const std::optional<game_file::PuzzleSection> &p = record.puzzle)
         g.params = {p->kind == 2 ? puzzle::Kind::Daily : puzzle::Kind::Graded, puzzle::Grade(p->grade - 1), p->date,
                     p->givens};

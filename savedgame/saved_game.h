@@ -12,7 +12,8 @@ namespace saved_game {
 game_file::GameRecord record(const model::Game &game, long long seconds);
 
 // The game a record holds. Its given-coded cells that the puzzle's pattern lays are
-// givens, the others hints, and every one of them counts as a hint taken.
+// givens, the others hints, and every one of them counts as a hint in the score; the
+// hints the player took are the ones the file's own count says.
 model::Game opened(const game_file::GameRecord &record);
 
 } // namespace saved_game

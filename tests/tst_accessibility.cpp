@@ -9,12 +9,14 @@
 #include "support/grids.h"
 #include "support/help_windows.h"
 #include "windows/accessibility.h"
+#include "platform/message_box.h"
 #include "windows/board_window.h"
 #include "windows/help_about.h"
 #include "windows/help_history.h"
 #include "windows/help_rules.h"
 #include "windows/help_tutorial.h"
 #include "windows/intro_window.h"
+#include "windows/mark_picker.h"
 #include "windows/print_options.h"
 #include "windows/progress_window.h"
 #include "windows/records_window.h"
@@ -22,6 +24,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -111,6 +114,11 @@ private slots:
     void printOptionsFromTheKeyboard();
     void clockIsReadOnRequest();
     void givensAreReadOnRequest();
+    void hintAndMistakesAreSaid();
+    void markPickerIsInTheBoardsTree();
+    void recordsStartOnWhatThereIsToRead();
+    void aboutLinkWithNoProgramSaysSo();
+    void messageBoxFocusesOnlyItsButton();
 
 private:
     fakes::Links *links = nullptr;
@@ -149,14 +157,14 @@ void tst_Accessibility::everyWindowIsAFrameOrDialogNamedByItsTitle_data()
     for (int page = 1; page <= 4; ++page)
         QTest::addRow("tutorial %d", page) << QString("page%1").arg(page) << frame
                                            << QString("Sudoku Tessaro - Tutorial %1").arg(page);
-    QTest::newRow("history") << "history" << frame << "Sudoku Tessaro";
+    QTest::newRow("history: its own name") << "history" << frame << "Sudoku Tessaro - History";
     QTest::newRow("about") << "about" << QAccessible::Dialog << "Sudoku Tessaro";
     QTest::newRow("records") << "records" << QAccessible::Dialog << "Records";
 }
 
 // The window's role and name, and inside it: every picture a screen reader meets has a
-// name, every control that takes the focus has one too, and decorative pictures are
-// not met at all.
+// name, every control that takes the focus and every plain panel has one too, nothing
+// disabled (a given) is offered for editing, and decorative pictures are not met at all.
 void tst_Accessibility::everyWindowIsAFrameOrDialogNamedByItsTitle()
 {
     QFETCH(QString, window);
@@ -180,6 +188,10 @@ void tst_Accessibility::everyWindowIsAFrameOrDialogNamedByItsTitle()
         }
         if (node->state().focusable && !node->state().invisible)
             QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable("unnamed control: " + what));
+        if (node != reader && node->role() == QAccessible::Client)
+            QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable("unnamed filler: " + what));
+        if (node->state().disabled)
+            QVERIFY2(!node->state().editable, qPrintable("disabled but editable: " + node->text(QAccessible::Name)));
     }
     for (QWidget *child : w->findChildren<QWidget *>())
         if (accessibility::isDecorative(*child))
@@ -204,6 +216,8 @@ void tst_Accessibility::clickAreasAreControls_data()
                                                   << "Tutorial:" << QStringList{"Sudoku Tessaro - Tutorial 1"};
     QTest::newRow("page 3 back") << "page3" << "back" << QAccessible::Button << "back"
                                  << QStringList{"Sudoku Tessaro - Tutorial 2"};
+    QTest::newRow("page 4 heading: no trailing blank") << "page4" << "Tutorial " << QAccessible::Button << "Tutorial"
+                                                       << QStringList{};
     QTest::newRow("history Return") << "history" << "Return" << QAccessible::Button << "Return" << none;
     QTest::newRow("about e-mail") << "about" << "support@" << QAccessible::Link << "support@"
                                   << QStringList{"Sudoku Tessaro"};
@@ -227,10 +241,12 @@ void tst_Accessibility::clickAreasAreControls()
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(label);
     QCOMPARE(reader->role(), role);
     QVERIFY(reader->text(QAccessible::Name).startsWith(name));
+    QCOMPARE(reader->text(QAccessible::Name), reader->text(QAccessible::Name).trimmed());
     const QStringList actions = reader->actionInterface()->actionNames();
     const bool acts = role != QAccessible::StaticText;
     QCOMPARE(actions.contains(QAccessibleActionInterface::pressAction()), acts);
-    QCOMPARE(label->focusPolicy(), acts ? Qt::TabFocus : Qt::NoFocus);
+    // Texts are in the Tab order too, to be read in turn.
+    QCOMPARE(label->focusPolicy(), acts || !label->text().isEmpty() ? Qt::TabFocus : Qt::NoFocus);
     if (!acts)
         return;
     reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -241,23 +257,34 @@ void tst_Accessibility::clickAreasAreControls()
 }
 
 // Help > Tutorial with its key, to page 4 and back a page with Tab and Return only,
-// and Escape to close: the page itself has the focus when it opens, and Tab visits the
-// click areas from left to right.
+// and Escape to close: each page opens with the focus on its first text, and Tab goes
+// through its texts as well as its click areas.
 void tst_Accessibility::tutorialFromTheKeyboard()
 {
     Form2 &board = *static_cast<Form2 *>(activated(&form2()));
     QTest::keySequence(&board, QKeySequence("Ctrl+T"));
-    const QList<std::pair<int, QString>> steps = {
-        {2, "Sudoku Tessaro - Tutorial 2"}, // page 1: Return, forward
-        {4, "Sudoku Tessaro - Tutorial 3"}, // pages 2 and 3: "Tutorial ", back, Return, forward
-        {4, "Sudoku Tessaro - Tutorial 4"},
-        {3, "Sudoku Tessaro - Tutorial 3"}, // page 4: "Tutorial ", "The Timer:", back
+    const QList<std::pair<QString, QString>> steps = {
+        {"forward", "Sudoku Tessaro - Tutorial 2"},
+        {"forward", "Sudoku Tessaro - Tutorial 3"},
+        {"forward", "Sudoku Tessaro - Tutorial 4"},
+        {"back", "Sudoku Tessaro - Tutorial 3"},
     };
-    for (const auto &[tabs, reached] : steps) {
+    for (const auto &[link, reached] : steps) {
         QWidget *page = activated(shownHelpPage());
-        QCOMPARE(QApplication::focusWidget(), page);
-        for (int i = 0; i < tabs; ++i)
+        auto *first = qobject_cast<ClickLabel *>(QApplication::focusWidget());
+        QVERIFY(first && first->window() == page);
+        QVERIFY(!first->acts());
+        int texts = 0;
+        for (int tabs = 0; tabs < 20; ++tabs) {
+            auto *at = qobject_cast<ClickLabel *>(QApplication::focusWidget());
+            QVERIFY(at);
+            if (at->text() == link)
+                break;
+            texts += !at->acts();
             press(Qt::Key_Tab);
+        }
+        QCOMPARE(static_cast<ClickLabel *>(QApplication::focusWidget())->text(), link);
+        QVERIFY(texts >= 1);
         press(Qt::Key_Return);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(openHelpPages(), QStringList{reached});
@@ -305,7 +332,8 @@ void tst_Accessibility::focusMarkOnlyFromTheKeyboard()
     auto &page = *static_cast<help_Rules *>(activated(openWindow("rules")));
     ClickLabel *heading = page.Label2[0];
     const QImage plain = heading->grab().toImage();
-    press(Qt::Key_Tab);
+    for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != heading; ++tabs)
+        press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), heading);
     const QImage marked = heading->grab().toImage();
     int changed = 0;
@@ -362,7 +390,13 @@ void tst_Accessibility::printOptionsFromTheKeyboard_data()
 void tst_Accessibility::printOptionsFromTheKeyboard()
 {
     QFETCH(QString, returnFrom);
+    Form2 &board = *static_cast<Form2 *>(activated(&form2()));
+    BoardCell *playersCell = board.Number[cell::index(6, 4)];
+    playersCell->setFocus();
     auto &options = *static_cast<Get_info *>(activated(openWindow("print options")));
+    QVERIFY(!QAccessible::queryAccessibleInterface(options.Command1)->text(QAccessible::Description).isEmpty());
+    // The board was the active window: the options become it a moment later.
+    QTRY_COMPARE(QApplication::activeWindow(), &options);
     const auto nameOf = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
     QCOMPARE(nameOf(options.Text1), QString("Worksheet Title:"));
     QCOMPARE(nameOf(options.Text2), QString("Puzzle Number:"));
@@ -388,6 +422,96 @@ void tst_Accessibility::printOptionsFromTheKeyboard()
     QVERIFY(game::print_puzzle);
     QVERIFY(game::print_solution);
     QVERIFY(form2().isEnabled());
+    // Back to the cell the player was in, not the first open one.
+    QCOMPARE(board.focusWidget(), playersCell);
+}
+
+// HINT says which cell it filled, and CHECK's marking says which cells it marked, in
+// the description of the cell the player is in.
+void tst_Accessibility::hintAndMistakesAreSaid()
+{
+    Form2 &board = *static_cast<Form2 *>(activated(&form2()));
+    BoardCell *playersCell = board.Number[cell::index(6, 4)];
+    playersCell->setFocus();
+    hint_but_Click(board);
+    int hinted = -1;
+    for (int k = 0; k < 81; ++k)
+        if (game::current().cells[k].kind == model::Kind::Hint)
+            hinted = k;
+    QVERIFY(hinted >= 0);
+    QCOMPARE(playersCell->accessibleDescription(), QString("Hint: row %1, column %2: %3")
+                                                       .arg(cell::rowOf(hinted))
+                                                       .arg(cell::columnOf(hinted))
+                                                       .arg(game::current().cells[hinted].digit));
+
+    // Two wrong entries, then CHECK with "Shall I show you where?" answered Yes.
+    const auto wrongDigit = [](int k) { return model::solutionDigit(game::current().solution, k) % 9 + 1; };
+    QList<int> wrong;
+    for (int k = 0; k < 81 && wrong.size() < 2; ++k)
+        if (game::current().cells[k].kind == model::Kind::Open && k != cell::index(6, 4))
+            wrong << k;
+    for (int k : wrong)
+        entry_requested(board, k, wrongDigit(k));
+    fakes::MessageBoxes::install().answers = {platform::Answer::Ok, platform::Answer::Yes};
+    check_but_Click(board);
+    const auto place = [&](int k) {
+        return QString("row %1, column %2: %3").arg(cell::rowOf(k)).arg(cell::columnOf(k)).arg(wrongDigit(k));
+    };
+    QCOMPARE(playersCell->accessibleDescription(), "Marked wrong: " + place(wrong[0]) + "; " + place(wrong[1]));
+}
+
+// The mark picker is a pop-up: while it is open a screen reader finds its check boxes
+// under the board, and once it is closed they are gone from the board's tree.
+void tst_Accessibility::markPickerIsInTheBoardsTree()
+{
+    Form2 &board = *static_cast<Form2 *>(activated(&form2()));
+    const auto marksMet = [&] {
+        QStringList names;
+        for (QAccessibleInterface *node : tree(QAccessible::queryAccessibleInterface(&board)))
+            if (node->text(QAccessible::Name).startsWith("mark "))
+                names << node->text(QAccessible::Name);
+        return names;
+    };
+    QCOMPARE(marksMet(), QStringList());
+    BoardCell *open = board.Number[cell::index(6, 4)];
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(1, 1), open->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(open, &menu);
+    QVERIFY(board.picker->isVisible());
+    QCOMPARE(marksMet().size(), 9);
+    board.picker->hide();
+    QCOMPARE(marksMet(), QStringList());
+}
+
+// Records start where there is something to read: the last games, or, with none, the
+// words that say so, with no empty table to land on.
+void tst_Accessibility::recordsStartOnWhatThereIsToRead()
+{
+    RecordsWindow &records = form2().recordsWindow();
+    records.show(records::Records{});
+    activated(&records);
+    QCOMPARE(QApplication::focusWidget(), records.summary);
+    QCOMPARE(QAccessible::queryAccessibleInterface(records.summary)->text(QAccessible::Name),
+             QString("No game finished yet."));
+    QVERIFY(!records.games->isVisible());
+
+    records::Records one;
+    one.finished = 1;
+    one.last.append(records::Game{});
+    records.show(one);
+    QVERIFY(records.games->isVisible());
+    QCOMPARE(QApplication::focusWidget(), records.games);
+}
+
+// With no program for an address, the link says so instead of doing nothing.
+void tst_Accessibility::aboutLinkWithNoProgramSaysSo()
+{
+    links->available = false;
+    auto &about = *static_cast<frmAbout *>(activated(openWindow("about")));
+    QCOMPARE(about.website1->accessibleDescription(), QString());
+    about.website1->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    QCOMPARE(links->opened.size(), 1);
+    QCOMPARE(about.website1->accessibleDescription(), QString("No program on this computer opens this address."));
 }
 
 // The clock's label keeps its name and gives its text when asked: "00:00:00" or
@@ -428,6 +552,31 @@ void tst_Accessibility::givensAreReadOnRequest()
     press(Qt::Key_Right);
     QVERIFY(!open->hasFocus());
     QCOMPARE(open->accessibleDescription(), QString());
+}
+
+// The game's own message box: only its default button is focused, not the panel that
+// holds the buttons beside it.
+void tst_Accessibility::messageBoxFocusesOnlyItsButton()
+{
+    platform::Service<platform::MessageBox>::install(nullptr); // the real one
+    QStringList focused;
+    // Read once the box has the keyboard.
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || !box->isActiveWindow() || !QApplication::focusWidget())
+            return;
+        reader.stop();
+        for (QAccessibleInterface *node : tree(QAccessible::queryAccessibleInterface(box)))
+            if (node->state().focused)
+                focused << QString("%1 %2").arg(node->role()).arg(node->text(QAccessible::Name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    reader.start(10);
+    const platform::Answer answer =
+        platform::Service<platform::MessageBox>::get().ask("Are you sure?", platform::YesNo, "Solve the puzzle.");
+    QCOMPARE(answer, platform::Answer::Yes);
+    QCOMPARE(focused, QStringList{QString("%1 Yes").arg(QAccessible::Button)});
 }
 
 QTEST_MAIN(tst_Accessibility)

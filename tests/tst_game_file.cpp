@@ -115,6 +115,8 @@ private slots:
     void needsNoMoreThanMaxBytes();
     void pencilMarks_data();
     void pencilMarks();
+    void hintsTaken_data();
+    void hintsTaken();
 };
 
 void tst_GameFile::writesTheWorkedExample_data()
@@ -391,6 +393,9 @@ void tst_GameFile::needsNoMoreThanMaxBytes()
         padded += std::string(game_file::max_line - 1, ' ') + value + "\r\n";
     for (int n = 0; n < 9; ++n)
         padded += std::string(game_file::max_line - 9, ' ') + "000000000\r\n";
+    padded += std::string(game_file::max_line - game_file::hints_heading.size(), ' ')
+        + std::string(game_file::hints_heading) + "\r\n";
+    padded += std::string(game_file::max_line - 10, ' ') + "2147483647\r\n";
     QCOMPARE(padded.size(), game_file::max_bytes);
     const game_file::ReadResult r = game_file::read(padded);
     QVERIFY2(r.game, r.problem.english().c_str());
@@ -400,6 +405,7 @@ void tst_GameFile::needsNoMoreThanMaxBytes()
     QCOMPARE(r.game->puzzle_problem.english(), std::string());
     QVERIFY(r.game->puzzle);
     QCOMPARE(r.game->puzzle->grade, 3);
+    QCOMPARE(r.game->hints_taken, game_file::max_hints);
     padded.resize(withMarks - 82 * (game_file::max_line + 2));
 
     // One character more on the last line is no value, even when the rest is cut off.
@@ -476,6 +482,54 @@ void tst_GameFile::pencilMarks()
         QCOMPARE(line(again, 165), QByteArray("0\r\n"));
         QCOMPARE(again.size(), firstGame.size() + 16 + 81 * 3 + 2 + 8);
     }
+}
+
+void tst_GameFile::hintsTaken_data()
+{
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<int>("hints"); // as read
+    QTest::addColumn<bool>("marked"); // the marks section read whole
+
+    GameRecord plain = workedExample();
+    GameRecord hinted = plain;
+    hinted.hints_taken = 3;
+    GameRecord both = hinted;
+    both.marks[1] = 1 << 2 | 1 << 5 | 1 << 7;
+    const std::string hintedBytes = game_file::write(hinted);
+    const std::string bothBytes = game_file::write(both);
+    const std::string hints = "\"hints taken\"\r\n3\r\n";
+
+    QTest::newRow("none: the 163 lines alone") << game_file::write(plain) << 0 << false;
+    QTest::newRow("alone") << hintedBytes << 3 << false;
+    QTest::newRow("after the marks") << bothBytes << 3 << true;
+    QTest::newRow("LF and blanks") << firstLines(hintedBytes, 163) + " \"hints taken\" \n 3 " << 3 << false;
+    QTest::newRow("heading alone") << firstLines(hintedBytes, 164) << 0 << false;
+    QTest::newRow("not a number") << withLine(hintedBytes, 165, "three\r\n") << 0 << false;
+    QTest::newRow("negative") << withLine(hintedBytes, 165, "-3\r\n") << 0 << false;
+    QTest::newRow("more than a count holds") << withLine(hintedBytes, 165, "2147483648\r\n") << 0 << false;
+    QTest::newRow("after damaged marks") << withLine(bothBytes, 166, "752\r\n") << 0 << false;
+    QTest::newRow("before the marks") << firstLines(bothBytes, 163) + hints + bothBytes.substr(firstLines(bothBytes, 163).size())
+                                      << 3 << false;
+    QTest::newRow("old layout, no time") << version1Bytes(plain) + hints << 0 << false;
+}
+
+// The hints the player took follow the game, and its marks, only when there are some:
+// a damaged count is read as none and never stops the game from opening.
+void tst_GameFile::hintsTaken()
+{
+    QFETCH(std::string, bytes);
+    QFETCH(int, hints);
+    QFETCH(bool, marked);
+    const game_file::ReadResult r = game_file::read(bytes);
+    QVERIFY2(r.game, r.problem.english().c_str());
+    QCOMPARE(r.game->hints_taken, hints);
+    QCOMPARE(r.game->marks[1] != 0, marked);
+    if (r.layout == Layout::Version1 || !r.game->marks_problem.empty())
+        return;
+    QCOMPARE(r.game->codes, workedExample().codes);
+    const std::string again = game_file::write(*r.game);
+    QCOMPARE(game_file::read(again).game, r.game);
+    QCOMPARE(again.ends_with("\r\n\"hints taken\"\r\n3\r\n"), hints == 3);
 }
 
 QTEST_APPLESS_MAIN(tst_GameFile)

@@ -390,7 +390,11 @@ void tst_PlayAids::recordsOnlyForFinishedGames()
     // (The refused DONE's "Shall I solve it?" was answered No.)
 
     Restart_Click(board());
-    worked::changeGame([](model::Game &g) { g.hint_count = 2; });
+    // The score counts given-coloured cells of an opened game; the record the hints taken.
+    worked::changeGame([](model::Game &g) {
+        g.hint_count = 30;
+        g.hints_taken = 2;
+    });
     worked::enter(board(), 0, 0);
     fixture.clock->now += 125;
     Done_but_Click(board());

@@ -314,12 +314,14 @@ void tst_Puzzles::explainTakesStepsInThreePresses()
         if (places) {
             placed = true;
             QCOMPARE(after.hint_count, before.hint_count + 1);
+            QCOMPARE(after.hints_taken, before.hints_taken + 1);
             QCOMPARE(after.cells[placedAt].kind, model::Kind::Hint);
             QCOMPARE(after.cells[placedAt].digit, model::solutionDigit(after.solution, placedAt));
             QVERIFY(explained().contains("placed in"));
         } else {
             removed = true;
             QCOMPARE(after.hint_count, before.hint_count);
+            QCOMPARE(after.hints_taken, before.hints_taken);
             int fewer = 0;
             for (int k = 0; k < 81; ++k)
                 if (after.cells[k].marks != before.cells[k].marks) {

@@ -6,6 +6,7 @@
 #include "savedgame/game_file.h"
 #include "savedgame/game_name.h"
 #include "savedgame/game_storage.h"
+#include "savedgame/records.h"
 #include "support/worked_board.h"
 #include "support/commands.h"
 #include "support/fake_file_dialog.h"
@@ -248,6 +249,8 @@ private slots:
     void openRejectsWhatIsNoGame();
     void cancelledOpenFromTheBoard();
     void roundTrip();
+    void recordsOfAnOpenedGame_data();
+    void recordsOfAnOpenedGame();
     void openReadsOnlyWhatTheGameNeeds();
     void openOffersTheKeptCopy_data();
     void openOffersTheKeptCopy();
@@ -811,6 +814,65 @@ void tst_SaveOpen::cancelledOpenFromTheBoard()
 }
 
 // Save, play on, open the saved game again: the same board, time and count of givens.
+void tst_SaveOpen::recordsOfAnOpenedGame_data()
+{
+    QTest::addColumn<QString>("before");   // what the game was before it was saved
+    QTest::addColumn<int>("hints");        // taken before the save, as the file keeps them
+    QTest::addColumn<bool>("recorded");    // DONE after the open adds a record
+    QTest::newRow("played, no hint") << "played" << 0 << true;
+    QTest::newRow("played, two hints") << "played" << 2 << true;
+    QTest::newRow("revealed by SOLVE") << "solved" << 0 << false;
+    QTest::newRow("revealed by SOLVE after a hint") << "solved" << 1 << false;
+    QTest::newRow("every cell given-coded by hand") << "all given" << 0 << false;
+}
+
+// A game saved, opened and finished with DONE: its record counts the hints the player
+// took, which the file keeps, not the given-coloured cells the score counts; a board
+// that was shown whole (SOLVE, or a file with every cell given-coded) is no record.
+void tst_SaveOpen::recordsOfAnOpenedGame()
+{
+    QFETCH(QString, before);
+    QFETCH(int, hints);
+    QFETCH(bool, recorded);
+    QFile::remove(records::path());
+    Form2 &board = boardPlayedFor(100);
+    for (int i = 0; i < hints; ++i)
+        hint_but_Click(board);
+    QCOMPARE(game::current().hints_taken, hints);
+    if (before == "solved")
+        stopAsSolveDoes(board);
+    if (before == "all given") {
+        std::array<int, 81> codes{};
+        for (int k = 0; k < 81; ++k)
+            codes[k] = 10 + gridDigit(cell::rowOf(k), cell::columnOf(k));
+        writeFile(path("game.sku"), bytesOf(record(codes, 60)));
+    } else {
+        dialogs->answers = {path("game.sku")};
+        trigger(board.fileMenu, "&Save");
+    }
+    QCOMPARE(contents(path("game.sku")).endsWith("\"hints taken\"\r\n" + QByteArray::number(hints) + "\r\n"),
+             hints > 0);
+
+    game::install(model::newGame(grid()));
+    dialogs->answers = {path("game.sku")};
+    trigger(board.fileMenu, "&Open");
+    QCOMPARE(game::current().hints_taken, hints);
+    int givenCoded = 0;
+    for (const model::Cell &c : game::current().cells)
+        givenCoded += c.locked();
+    QCOMPARE(game::current().hint_count, givenCoded);
+
+    worked::fill(board, game::current().solution);
+    boxes->answers = {platform::Answer::No, platform::Answer::No};
+    Done_but_Click(board);
+    QVERIFY(boxes->asked.size() >= 1);
+    QCOMPARE(boxes->asked.last().title, QString("Quit"));
+    const records::Records r = records::load(records::path(), QDateTime::currentDateTime()).records;
+    QCOMPARE(r.finished, recorded ? 1 : 0);
+    if (recorded)
+        QCOMPARE(r.last.value(0).hints, hints);
+}
+
 void tst_SaveOpen::roundTrip()
 {
     Form2 &board = boardPlayedFor(754.2);

@@ -690,6 +690,24 @@
         <translation>Vorgaben im Block: %1</translation>
     </message>
     <message>
+        <source>Hint: %1</source>
+        <extracomment>What a screen reader hears after HINT; %1 is the cell and its digit, &quot;row 3, column 5: 7&quot;.</extracomment>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message>
+        <source>Marked wrong: %1</source>
+        <extracomment>What a screen reader hears once CHECK has shown the mistakes; %1 lists the cells, &quot;row 1, column 2: 7; row 4, column 5: 3&quot;.</extracomment>
+        <translation>Als falsch markiert: %1</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
         <source>E&amp;xplain a Step</source>
         <translation>Schritt e&amp;rklären</translation>
     </message>
@@ -822,6 +840,10 @@
         <source>Enter puzzle number to be printed</source>
         <translation>Rätselnummer eingeben</translation>
     </message>
+    <message>
+        <source>The only way out of this window; Return presses it from anywhere.</source>
+        <translation>Der einzige Weg aus diesem Fenster; die Eingabetaste drückt ihn von überall.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -852,6 +874,10 @@
     <message>
         <source>Closes this page</source>
         <translation>Schließt diese Seite</translation>
+    </message>
+    <message>
+        <source>Sudoku Tessaro - History</source>
+        <translation>Sudoku Tessaro - Geschichte</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1124,10 @@ Beste Punktzahl: %3</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this address.</source>
+        <translation>Kein Programm auf diesem Computer öffnet diese Adresse.</translation>
     </message>
 </context>
 <context>

@@ -690,6 +690,24 @@
         <translation>Fijos de la región: %1</translation>
     </message>
     <message>
+        <source>Hint: %1</source>
+        <extracomment>What a screen reader hears after HINT; %1 is the cell and its digit, &quot;row 3, column 5: 7&quot;.</extracomment>
+        <translation>Pista: %1</translation>
+    </message>
+    <message>
+        <source>Marked wrong: %1</source>
+        <extracomment>What a screen reader hears once CHECK has shown the mistakes; %1 lists the cells, &quot;row 1, column 2: 7; row 4, column 5: 3&quot;.</extracomment>
+        <translation>Marcadas como erróneas: %1</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
         <source>E&amp;xplain a Step</source>
         <translation>E&amp;xplicar un paso</translation>
     </message>
@@ -822,6 +840,10 @@
         <source>Enter puzzle number to be printed</source>
         <translation>Escribe el número a imprimir</translation>
     </message>
+    <message>
+        <source>The only way out of this window; Return presses it from anywhere.</source>
+        <translation>La única salida de esta ventana; Intro la pulsa desde cualquier lugar.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -852,6 +874,10 @@
     <message>
         <source>Closes this page</source>
         <translation>Cierra esta página</translation>
+    </message>
+    <message>
+        <source>Sudoku Tessaro - History</source>
+        <translation>Sudoku Tessaro - Historia</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1124,10 @@ Mejor puntuación: %3</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this address.</source>
+        <translation>Ningún programa de este equipo abre esta dirección.</translation>
     </message>
 </context>
 <context>

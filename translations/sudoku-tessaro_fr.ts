@@ -690,6 +690,24 @@
         <translation>Chiffres donnés de la région&#xa0;: %1</translation>
     </message>
     <message>
+        <source>Hint: %1</source>
+        <extracomment>What a screen reader hears after HINT; %1 is the cell and its digit, &quot;row 3, column 5: 7&quot;.</extracomment>
+        <translation>Indice : %1</translation>
+    </message>
+    <message>
+        <source>Marked wrong: %1</source>
+        <extracomment>What a screen reader hears once CHECK has shown the mistakes; %1 lists the cells, &quot;row 1, column 2: 7; row 4, column 5: 3&quot;.</extracomment>
+        <translation>Marquées fausses : %1</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
         <source>E&amp;xplain a Step</source>
         <translation>E&amp;xpliquer une étape</translation>
     </message>
@@ -822,6 +840,10 @@
         <source>Enter puzzle number to be printed</source>
         <translation>Saisissez le numéro à imprimer</translation>
     </message>
+    <message>
+        <source>The only way out of this window; Return presses it from anywhere.</source>
+        <translation>La seule façon de quitter cette fenêtre ; Entrée l&apos;actionne depuis n&apos;importe où.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -852,6 +874,10 @@
     <message>
         <source>Closes this page</source>
         <translation>Ferme cette page</translation>
+    </message>
+    <message>
+        <source>Sudoku Tessaro - History</source>
+        <translation>Sudoku Tessaro - Histoire</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1124,10 @@ Meilleur score&#xa0;: %3</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this address.</source>
+        <translation>Aucun programme de cet ordinateur n&apos;ouvre cette adresse.</translation>
     </message>
 </context>
 <context>

@@ -690,6 +690,24 @@
         <translation>Numeri dati della regione: %1</translation>
     </message>
     <message>
+        <source>Hint: %1</source>
+        <extracomment>What a screen reader hears after HINT; %1 is the cell and its digit, &quot;row 3, column 5: 7&quot;.</extracomment>
+        <translation>Indizio: %1</translation>
+    </message>
+    <message>
+        <source>Marked wrong: %1</source>
+        <extracomment>What a screen reader hears once CHECK has shown the mistakes; %1 lists the cells, &quot;row 1, column 2: 7; row 4, column 5: 3&quot;.</extracomment>
+        <translation>Segnate come sbagliate: %1</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Orologio</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
         <source>E&amp;xplain a Step</source>
         <translation>Spie&amp;ga un passo</translation>
     </message>
@@ -822,6 +840,10 @@
         <source>Enter puzzle number to be printed</source>
         <translation>Inserisci il numero da stampare</translation>
     </message>
+    <message>
+        <source>The only way out of this window; Return presses it from anywhere.</source>
+        <translation>L&apos;unico modo per uscire da questa finestra; Invio lo preme da qualsiasi punto.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -852,6 +874,10 @@
     <message>
         <source>Closes this page</source>
         <translation>Chiude questa pagina</translation>
+    </message>
+    <message>
+        <source>Sudoku Tessaro - History</source>
+        <translation>Sudoku Tessaro - Storia</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1124,10 @@ Miglior punteggio: %3</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this address.</source>
+        <translation>Nessun programma su questo computer apre questo indirizzo.</translation>
     </message>
 </context>
 <context>

@@ -690,6 +690,24 @@
         <translation>Gegeven cijfers in het blok: %1</translation>
     </message>
     <message>
+        <source>Hint: %1</source>
+        <extracomment>What a screen reader hears after HINT; %1 is the cell and its digit, &quot;row 3, column 5: 7&quot;.</extracomment>
+        <translation>Tip: %1</translation>
+    </message>
+    <message>
+        <source>Marked wrong: %1</source>
+        <extracomment>What a screen reader hears once CHECK has shown the mistakes; %1 lists the cells, &quot;row 1, column 2: 7; row 4, column 5: 3&quot;.</extracomment>
+        <translation>Als fout gemarkeerd: %1</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Klok</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelveld</translation>
+    </message>
+    <message>
         <source>E&amp;xplain a Step</source>
         <translation>Stap &amp;uitleggen</translation>
     </message>
@@ -822,6 +840,10 @@
         <source>Enter puzzle number to be printed</source>
         <translation>Voer het puzzelnummer in</translation>
     </message>
+    <message>
+        <source>The only way out of this window; Return presses it from anywhere.</source>
+        <translation>De enige weg uit dit venster; Enter drukt erop vanaf elke plek.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -852,6 +874,10 @@
     <message>
         <source>Closes this page</source>
         <translation>Sluit deze pagina</translation>
+    </message>
+    <message>
+        <source>Sudoku Tessaro - History</source>
+        <translation>Sudoku Tessaro - Geschiedenis</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1124,10 @@ Beste score: %3</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this address.</source>
+        <translation>Geen programma op deze computer opent dit adres.</translation>
     </message>
 </context>
 <context>

@@ -694,6 +694,24 @@
         <translation>Stałe w bloku: %1</translation>
     </message>
     <message>
+        <source>Hint: %1</source>
+        <extracomment>What a screen reader hears after HINT; %1 is the cell and its digit, &quot;row 3, column 5: 7&quot;.</extracomment>
+        <translation>Podpowiedź: %1</translation>
+    </message>
+    <message>
+        <source>Marked wrong: %1</source>
+        <extracomment>What a screen reader hears once CHECK has shown the mistakes; %1 lists the cells, &quot;row 1, column 2: 7; row 4, column 5: 3&quot;.</extracomment>
+        <translation>Oznaczone jako błędne: %1</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Zegar</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
         <source>E&amp;xplain a Step</source>
         <translation>&amp;Wyjaśnij krok</translation>
     </message>
@@ -826,6 +844,10 @@
         <source>Enter puzzle number to be printed</source>
         <translation>Wpisz numer sudoku do wydruku</translation>
     </message>
+    <message>
+        <source>The only way out of this window; Return presses it from anywhere.</source>
+        <translation>Jedyne wyjście z tego okna; Enter naciska go z dowolnego miejsca.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -856,6 +878,10 @@
     <message>
         <source>Closes this page</source>
         <translation>Zamyka tę stronę</translation>
+    </message>
+    <message>
+        <source>Sudoku Tessaro - History</source>
+        <translation>Sudoku Tessaro - Historia</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1130,10 @@ Najlepszy wynik: %3</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this address.</source>
+        <translation>Żaden program na tym komputerze nie otwiera tego adresu.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,10 @@ void install();
 void decorative(QWidget &picture);
 bool isDecorative(const QWidget &widget);
 
+// A pop-up window of the game's own (the mark picker): while it is shown, screen readers
+// find it among its parent window's children, as they find a menu under its bar.
+void poppedUnder(QWidget &popup);
+
 } // namespace accessibility
 
 // A label whose text changes on its own, such as the clock: a screen reader reads the

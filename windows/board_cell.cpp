@@ -39,7 +39,9 @@ void BoardCell::draw(const model::Cell &c, bool revealed)
     drawn_ = true;
     cell::setBackColor(*this, c.locked() ? cell::Given : c.wrong ? cell::Mistake : cell::White);
     cell::setForeColor(*this, c.locked() && revealed ? cell::White : cell::Black);
+    // A given is neither typed in nor, to a screen reader, editable.
     setEnabled(!c.locked());
+    setReadOnly(c.locked());
     describe();
     if (marksChanged)
         update();

@@ -73,6 +73,18 @@ void Form2::readGivens(int index)
     Number[index]->readOut(cell_words::givens(shown_, index, givensGroup_));
 }
 
+void Form2::tell(const QString &text)
+{
+    if (focusedCell_ < 0)
+        return;
+    BoardCell *c = Number[focusedCell_];
+    // The same words again are a change too, so that they are said again.
+    if (c->accessibleDescription().startsWith(text))
+        c->readOut(QString());
+    c->readOut(text);
+    givensCell_ = -1;
+}
+
 // F12 with Highlight Same Digits on shows the next digit everywhere, 1 after 9 (or
 // after an empty cell), whichever cells hold it.
 void Form2::showNextDigit(int index)

@@ -52,6 +52,7 @@ Form2::Form2()
     letter(this, "Arial", 20.25);
     auto *surface = new BoardSurface(this);
     surface_ = surface;
+    surface->setAccessibleName(tr("Board"));
     setCentralWidget(surface);
     createMenus();
     createCells(surface);
@@ -120,13 +121,17 @@ void Form2::createPanel(QWidget *surface)
     QPalette black = Picture2->palette();
     black.setColor(QPalette::Window, Qt::black);
     Picture2->setPalette(black);
+    Picture2->setAccessibleName(tr("Clock"));
 
     Timelapse = new ReadoutLabel(tr("Time"), Picture2);
     place(Timelapse, 600, 4560, 2175, 495);
     letter(Timelapse, "Arial", 20.25);
     QPalette clock = Timelapse->palette();
     clock.setColor(QPalette::WindowText, units::bgr(ClockOrange));
+    clock.setColor(QPalette::Window, Qt::black);
     Timelapse->setPalette(clock);
+    // Painted whole on its own black, so that each second repaints the clock alone.
+    Timelapse->setAutoFillBackground(true);
 
     Picture1 = new PictureBox(surface);
     place(Picture1, 8640, 1800, 2415, 975);

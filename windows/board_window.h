@@ -103,6 +103,11 @@ public:
     void flash(const std::array<quint32, 81> &colours);
     // Puts the keyboard on cell `index` when it is open.
     void focusCell(int index);
+    // The cell that last had the keyboard, or -1.
+    int cellInUse() const { return focusedCell_; }
+    // Says `text` to a screen reader: it becomes the description of the cell the player
+    // is in, as F9's reading does, until the focus leaves that cell.
+    void tell(const QString &text);
     // Puts the keyboard back on the board after a command: on the cell the player was
     // in, or the first open one; with no cell open, on the clock, so that no button
     // holds the keyboard where a stray Space or Return would press it.

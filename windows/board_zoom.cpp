@@ -28,10 +28,14 @@ constexpr int BoardHeight = 8250;
 
 } // namespace
 
+// Each part keeps the size it is laid out at: a label whose text changes, such as the
+// clock's each second, then asks no parent to lay out again.
 void Form2::place(QWidget *part, int left, int top, int width, int height)
 {
     placed_.push_back({part, QRect(left, top, width, height)});
-    part->setGeometry(units::twipsRect(left, top, width, height));
+    const QRect at = units::twipsRect(left, top, width, height);
+    part->setFixedSize(at.size());
+    part->move(at.topLeft());
 }
 
 void Form2::letter(QWidget *part, const char *family, qreal points)
@@ -54,7 +58,8 @@ void Form2::layOut(int percent)
     surface_->showAt(z, origin);
     for (const Placed &p : placed_) {
         const QRect at = z.rect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height());
-        p.part->setGeometry(p.part->parentWidget() == surface_ ? at.translated(origin) : at);
+        p.part->setFixedSize(at.size());
+        p.part->move(p.part->parentWidget() == surface_ ? at.topLeft() + origin : at.topLeft());
     }
     if (!resized)
         return;

@@ -74,4 +74,33 @@ QString givens(const model::Game &game, int k, int group)
                         : QCoreApplication::translate("Form2", "Region givens: %1").arg(found.join("; "));
 }
 
+namespace {
+
+QString place(int k, int digit)
+{
+    return QCoreApplication::translate("Form2", "row %1, column %2: %3")
+        .arg(cell::rowOf(k))
+        .arg(cell::columnOf(k))
+        .arg(digit);
+}
+
+} // namespace
+
+QString hinted(int k, int digit)
+{
+    //: What a screen reader hears after HINT; %1 is the cell and its digit, "row 3, column 5: 7".
+    return QCoreApplication::translate("Form2", "Hint: %1").arg(place(k, digit));
+}
+
+QString markedWrong(const model::Game &game)
+{
+    QStringList cells;
+    for (int k = 0; k < 81; ++k)
+        if (game.cells[k].wrong)
+            cells << place(k, game.cells[k].digit);
+    //: What a screen reader hears once CHECK has shown the mistakes; %1 lists the cells,
+    //: "row 1, column 2: 7; row 4, column 5: 3".
+    return QCoreApplication::translate("Form2", "Marked wrong: %1").arg(cells.join("; "));
+}
+
 } // namespace cell_words

@@ -20,4 +20,10 @@ QString clash(int k, int digit, const highlight::Repeats &repeats);
 // "Row 6 givens: column 5: 3, column 6: 8".
 QString givens(const model::Game &game, int k, int group);
 
+// What HINT filled: "Hint: row 3, column 5: 7".
+QString hinted(int k, int digit);
+
+// The cells CHECK marked wrong: "Marked wrong: row 1, column 2: 7; row 4, column 5: 3".
+QString markedWrong(const model::Game &game);
+
 } // namespace cell_words

@@ -9,6 +9,7 @@
 #include "windows/help_page.h"
 #include "windows/text_fit.h"
 #include <QPushButton>
+#include <QToolTip>
 #include <algorithm>
 
 
@@ -89,6 +90,16 @@ frmAbout::frmAbout()
     platform::centre_on_screen(*this);
 }
 
-// A link the desktop cannot open does nothing.
-void frmAbout::website() { platform::openLink(websiteAddress()); }
-void frmAbout::Email() { platform::openLink(emailLink()); }
+// A link the desktop cannot open says so beside the link, and to a screen reader in
+// the link's description; the address stays there to be read and noted.
+void frmAbout::opening(ClickLabel *link, const QString &address)
+{
+    if (platform::openLink(address))
+        return;
+    const QString why = tr("No program on this computer opens this address.");
+    link->setAccessibleDescription(why);
+    QToolTip::showText(link->mapToGlobal(QPoint(0, link->height())), why, link);
+}
+
+void frmAbout::website() { opening(website1, websiteAddress()); }
+void frmAbout::Email() { opening(Email1, emailLink()); }

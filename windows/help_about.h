@@ -26,4 +26,7 @@ public:
     // The addresses the links open, as set when the game was built.
     static QString websiteAddress();
     static QString emailLink();
+
+private:
+    void opening(ClickLabel *link, const QString &address);
 };

@@ -22,6 +22,8 @@ History::History() : HelpPage("Sudoku Tessaro", 5760, 4560, 7440)
         Label2[i]->setAccessibleDescription(tr("Closes this page"));
     }
     setReturn(Label2[1]);
+    // Its title is the board's: a screen reader tells the two apart by this name.
+    setAccessibleName(tr("Sudoku Tessaro - History"));
     load();
 }
 

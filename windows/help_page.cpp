@@ -120,10 +120,22 @@ void HelpPage::orderTabs(std::initializer_list<QWidget *> order)
         setTabOrder(*it, *(it + 1));
 }
 
-// By the time a page shows, its load has put every text in place.
+// By the time a page shows, its load has put every text in place. The texts join the
+// click areas in the Tab order, so that a screen reader reads the page in turn, and the
+// page opens on its first text.
 void HelpPage::showEvent(QShowEvent *event)
 {
     text_fit::fitAll(*this);
+    ClickLabel *first = nullptr;
+    for (ClickLabel *label : findChildren<ClickLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->acts() || label->text().isEmpty())
+            continue;
+        label->setFocusPolicy(Qt::TabFocus);
+        if (!first)
+            first = label;
+    }
+    if (first && (!focusWidget() || focusWidget() == this))
+        first->setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(event);
 }
 

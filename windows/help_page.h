@@ -13,8 +13,8 @@ ClickLabel *help_label(const QString &caption, const QFont &font, QWidget *paren
 // dark background of large digits, with the orange bar and its two circles at the
 // bottom. The bar sits behind the page's "Return" label.
 //
-// From the keyboard: the page itself has the focus when it opens, Tab and Shift+Tab go
-// round its click areas, and Escape does what a click on "Return" does.
+// From the keyboard: the page opens with the focus on its first text, Tab and Shift+Tab
+// go round its texts and click areas, and Escape does what a click on "Return" does.
 class HelpPage : public QWidget {
     Q_OBJECT
 public:

@@ -81,6 +81,9 @@ void TutorialPage::addTitle(const QString &caption, int left, int top, int width
     Title.push_back(addLabel(caption, help_font::heading(), left, top, width, height));
     connect(Title.back(), &ClickLabel::clicked, this, [this, index] { Title_Click(index); });
     Title.back()->setAccessibleDescription(tr("Closes the help pages"));
+    // The heading's trailing blank is part of the lettering, not of its name.
+    if (const QString name = caption.trimmed(); name != caption)
+        Title.back()->setAccessibleName(name);
 }
 
 void TutorialPage::Title_Click(int) { close_all_help_pages(*this); }

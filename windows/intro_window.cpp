@@ -5,6 +5,7 @@
 #include "platform/lazy_window.h"
 #include "platform/units.h"
 #include "platform/video_player.h"
+#include "windows/accessibility.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -36,6 +37,7 @@ Form6::Form6() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     if (!MediaPlayer1)
         return;
     MediaPlayer1->videoWidget()->setGeometry(units::zoomed().rect(120, 720, 4545, 3555));
+    accessibility::decorative(*MediaPlayer1->videoWidget());
     connect(MediaPlayer1, &platform::VideoPlayer::playStateChanged, this, &Form6::MediaPlayer1_PlayStateChange);
     connect(MediaPlayer1, &platform::VideoPlayer::errorOccurred, this, &Form6::MediaPlayer1_Error);
     connect(MediaPlayer1, &platform::VideoPlayer::positionChanged, this, &Form6::MediaPlayer1_PositionChange);

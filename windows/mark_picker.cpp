@@ -1,5 +1,6 @@
 #include "windows/mark_picker.h"
 #include "engine/marks.h"
+#include "windows/accessibility.h"
 #include <QGridLayout>
 #include <QLayout>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@ MarkPicker::MarkPicker(QWidget *parent) : QFrame(parent, Qt::Popup)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAccessibleName(tr("Pencil marks"));
+    accessibility::poppedUnder(*this);
     auto *grid = new QGridLayout(this);
     digits_ = font();
     for (int d = 1; d <= 9; ++d) {

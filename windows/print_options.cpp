@@ -3,6 +3,7 @@
 #include "platform/screen_fit.h"
 #include "platform/lazy_window.h"
 #include "platform/units.h"
+#include "windows/accessibility.h"
 #include "windows/board_window.h"
 #include "windows/text_fit.h"
 #include <QApplication>
@@ -97,6 +98,8 @@ Get_info::Get_info() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Command1->setObjectName("Command1");
     Command1->setGeometry(units::zoomed().rect(5520, 2520, 855, 495));
     connect(Command1, &QPushButton::clicked, this, &Get_info::accepted);
+    // Escape and the window's close are refused, so a screen reader says how to leave.
+    Command1->setAccessibleDescription(tr("The only way out of this window; Return presses it from anywhere."));
 
     Label8 = createLabel<QLabel>("Label8", tr("Click to change from Yes to No or back again."), 600, 3120, 4935, 375);
     Label4 = createLabel<QLabel>("Label4", tr("Shall I print the Puzzle?"), 600, 3840, 3495, 375);
@@ -146,6 +149,7 @@ QWidget *Get_info::createShape(const char *name, int left, int top, int width, i
     shape->setObjectName(name);
     shape->setGeometry(units::zoomed().rect(left, top, width, height));
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    accessibility::decorative(*shape);
     return shape;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/make_puzzle.h"
 #include "platform/lazy_window.h"
 #include "platform/units.h"
+#include "windows/accessibility.h"
 #include "windows/text_fit.h"
 #include <QApplication>
 #include <QEventLoop>
@@ -51,6 +52,8 @@ Form5::Form5()
     status_bar->setWordWrap(true);
     createLabel(tr("Progress:"), units::zoomed().rect(480, 1320, 1095, 375));
     Shape1 = new QWidget(this);
+    // The bar only pictures the status line's progress.
+    accessibility::decorative(*Shape1);
     Shape1->setAutoFillBackground(true);
     QPalette orange = Shape1->palette();
     orange.setColor(QPalette::Window, units::bgr(0x000080FF));

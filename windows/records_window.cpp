@@ -60,6 +60,8 @@ void RecordsWindow::show(const records::Records &r)
             games->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     showPuzzles(r);
+    // With no game there is no empty table to land on.
+    games->setVisible(games->rowCount() > 0);
     QDialog::show();
     raise();
     activateWindow();

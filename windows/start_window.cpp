@@ -38,6 +38,7 @@ Form1::Form1() : QMainWindow(nullptr, Qt::FramelessWindowHint)
     auto *scene = new QWidget(this);
     scene->setFixedSize(units::zoomed().size(7785, 5400));
     setCentralWidget(scene);
+    scene->setAccessibleName(tr("Sudoku Tessaro"));
     const QRect startArea = units::zoomed().rect(3000, 2160, 2775, 1095);
     Picture = new PictureBox(scene);
     Picture->setGeometry(scene->rect());

@@ -73,11 +73,13 @@ def wait_for(what, found, seconds=20):
     fail(what() if callable(what) else what)
 
 
-# The game's process, and what got the keyboard focus in it, oldest first, as the
-# listener registered before the game starts hears it.
+# The game's process, and what got the keyboard focus in it, oldest first, and the names
+# it sent as changed, as the listeners registered before the game starts hear them.
 GAME = None
 FOCUSED = []
+RENAMED = []
 LISTENER = None
+NAMES = None
 
 
 def fresh(node):
@@ -119,9 +121,11 @@ def wait_for_marks(board, where, marks):
 def start(game, path):
     """Starts the game showing path once the focus listener is registered: a game learns
     which events are listened to as it starts, as it does when a screen reader runs."""
-    global GAME, LISTENER
+    global GAME, LISTENER, NAMES
     LISTENER = Atspi.EventListener.new(lambda event: FOCUSED.append(event.source) if event.detail1 else None)
     LISTENER.register("object:state-changed:focused")
+    NAMES = Atspi.EventListener.new(lambda event: RENAMED.append(event.source.get_name()))
+    NAMES.register("object:property-change:accessible-name")
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     GAME = subprocess.Popen([game, path], env=environment)
     atexit.register(GAME.kill)
@@ -143,21 +147,32 @@ def pencil(game, path, name):
     for where, node in board.items():
         if description(node):
             fail("cell %s starts with %r" % (where, description(node)))
+    # The givens lie on the diagonal: no screen reader offers to edit them.
+    for d in range(1, 10):
+        if fresh(board[(d, d)]).get_state_set().contains(Atspi.StateType.EDITABLE):
+            fail("the given at %s is editable" % ((d, d),))
 
     # Ctrl+digit in the focused cell; Ctrl+Z takes back the last mark, not the entry rule.
+    # Each mark changes the cell's description only: its name, unchanged, is not sent again.
     click(board[A])
+    wait_for("the click left no cell focused", lambda: FOCUSED and FOCUSED[-1].get_name().startswith("row "))
+    RENAMED.clear()
     key("ctrl+2", "ctrl+5", "ctrl+7", "ctrl+9")
     wait_for_marks(board, A, "marks 2, 5, 7, 9")
+    if RENAMED:
+        fail("marking cell %s sent name changes: %s" % (A, RENAMED))
     key("ctrl+z")
     wait_for_marks(board, A, spoken(EXPECTED[A]))
 
-    # A right-click opens the picker beside the cell with the keyboard on its middle button.
-    # A popup is no part of the application's tree: a screen reader meets it by its focus.
+    # A right-click opens the picker beside the cell with the keyboard on its middle button;
+    # a screen reader finds it in the board's tree too, not only by its focus.
     click(board[B], "3")
     picker = wait_for("a right-click on cell %s focused no picker" % (B,),
                       lambda: next((node.get_parent() for node in FOCUSED if node.get_name() == "mark 5"), None))
     if picker.get_name() != "Pencil marks":
         fail("the picker is named %r" % picker.get_name())
+    if "mark 5" not in shown_parts():
+        fail("the open picker's buttons are not in the game's tree")
     buttons = {node.get_name(): node for node in children(picker)}
     # Its buttons switch marks; Escape closes it.
     for d in (1, 3, 8):

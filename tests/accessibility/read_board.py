@@ -8,10 +8,10 @@ read FILE PID HOME  waits for the running game (process PID) to show that game, 
                     push buttons with their words, keys and a Press action, and presses
                     HINT through AT-SPI. Then, with keys only: the clock is read through
                     AT-SPI and a key in a cell starts it again; a keypad digit keeps the
-                    digit a cell holds; Help > Tutorial goes to page 4 and back a page
-                    with Tab and Return, and Escape closes it; Print Worksheet asks for
-                    the solution page and Return prints it, as a PDF in HOME/Documents
-                    since there is no CUPS server.
+                    digit a cell holds; Help > Tutorial opens on its text and goes to
+                    page 4 and back a page with Tab and Return, and Escape closes it;
+                    Print Worksheet asks for the solution page and Return prints it, as
+                    a PDF in HOME/Documents since there is no CUPS server.
 """
 import os
 import re
@@ -305,13 +305,20 @@ def keyboard_walk(game, home):
                   also=lambda: game.name_of(cell))
     print("PASS: clock read through AT-SPI without name changes, a key in a cell resumes it, keypad 3 held off")
 
-    # Help > Tutorial by its key; Tab and Return turn the pages, Escape closes them.
+    # Help > Tutorial by its key: each page opens on its first text, Tab goes through the
+    # texts to the links, Return turns the pages, Escape closes them.
     keys("ctrl+t")
-    steps = [(1, 2, "forward"), (2, 4, "forward"), (3, 4, "forward"), (4, 3, "back")]
-    for page, tabs, link in steps:
+    steps = [(1, "forward"), (2, "forward"), (3, "forward"), (4, "back")]
+    for page, link in steps:
         game.active_window("Sudoku Tessaro - Tutorial %d" % page)
-        keys(*["Tab"] * tabs)
-        target = game.wait_for(game.focused, "a focused link on tutorial page %d" % page)
+        target = game.wait_for(game.focused, "the focus on tutorial page %d's first text" % page)
+        if target.get_role() == Atspi.Role.PUSH_BUTTON or not game.name_of(target):
+            fail("tutorial page %d opened on %r, a %s" % (page, game.name_of(target), target.get_role_name()))
+        for _ in range(15):
+            if game.name_of(target) == link:
+                break
+            keys("Tab")
+            target = game.wait_for(game.focused, "a focused part of tutorial page %d" % page)
         if (game.name_of(target) != link or target.get_role() != Atspi.Role.PUSH_BUTTON
                 or "Press" not in game.actions_of(target)):
             fail("Tab on page %d reached %r, a %s, not the %s button" % (page, game.name_of(target),
