@@ -107,14 +107,24 @@ WindowManager::~WindowManager()
     process_.waitForFinished(5000);
 }
 
+// The window manager names its check window on the root window, and the check window
+// names itself. A manager that ran before on the same display leaves the root's
+// property behind, naming a window that is gone: only a check window that still
+// names itself shows that this one is managing.
 bool WindowManager::managing() const
 {
     if (process_.state() != QProcess::Running)
         return false;
-    QProcess xprop;
-    xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-    xprop.waitForFinished(10000);
-    return QString::fromLocal8Bit(xprop.readAllStandardOutput()).contains("window id");
+    const auto checkWindow = [](const QStringList &where) {
+        QProcess xprop;
+        xprop.start("xprop", where + QStringList{"_NET_SUPPORTING_WM_CHECK"});
+        xprop.waitForFinished(10000);
+        const QString said = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        const qsizetype at = said.indexOf("window id # ");
+        return at < 0 ? QString() : said.mid(at + 12).trimmed();
+    };
+    const QString id = checkWindow({"-root"});
+    return !id.isEmpty() && checkWindow({"-id", id}) == id;
 }
 
 bool anyGameWindowShown() { return !xdotool({"search", "--onlyvisible", "--name", "Sudoku Tessaro"}).isEmpty(); }
