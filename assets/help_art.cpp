@@ -36,14 +36,13 @@ QPixmap canvas(QSize size)
 template <class Draw>
 QPixmap designed(QSize size, QSize design, Draw draw)
 {
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const qreal grow = units::zoomed().percent > 100
                            ? std::max(1.0, std::min(qreal(size.width()) / design.width(),
                                                     qreal(size.height()) / design.height()))
                            : 1.0;
-    QPixmap pm(size * ratio);
+    QPixmap pm = canvas(size);
+    const qreal ratio = pm.devicePixelRatio();
     pm.setDevicePixelRatio(ratio * grow);
-    pm.fill(Qt::transparent);
     {
         QPainter p(&pm);
         const QSizeF room = pm.deviceIndependentSize();

@@ -45,7 +45,7 @@ void BoardSurface::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.translate(origin_);
     const qreal screen = p.deviceTransform().m11();
-    if (frames_.empty() || framesScale_.percent != scale_.percent || framesScreen_ != screen) {
+    if (frames_.empty() || framesPercent_ != scale_.percent || framesScreen_ != screen) {
         const units::Scale &z = scale_;
         frames_.clear();
         for (int row : {240, 2760, 5280})
@@ -54,7 +54,7 @@ void BoardSurface::paintEvent(QPaintEvent *)
         frames_.push_back(stamps::frame(z.rect(120, 120, 7815, 7815), QPen(Qt::black, z.pixels(4)), screen));
         frames_.push_back(stamps::frame(z.rect(7920, 120, 3855, 7815), QPen(Qt::black, z.pixels(4), Qt::DashLine), screen));
         frames_.push_back(stamps::frame(z.rect(8040, 240, 3615, 7575), QPen(Qt::black, z.pixels(2)), screen));
-        framesScale_ = scale_;
+        framesPercent_ = scale_.percent;
         framesScreen_ = screen;
     }
     for (const stamps::Frame &frame : frames_)

@@ -28,7 +28,7 @@ private:
     Form2 *board_;
     units::Scale scale_;
     QPoint origin_;
-    std::vector<stamps::Frame> frames_; // drawn at framesScale_, framesScreen_ device pixels to a pixel
-    units::Scale framesScale_;
+    std::vector<stamps::Frame> frames_; // drawn at framesPercent_, framesScreen_ device pixels to a pixel
+    int framesPercent_ = 0;
     qreal framesScreen_ = 0;
 };

@@ -77,9 +77,8 @@ Frame frame(const QRect &box, const QPen &pen, qreal scale)
     const int band = qCeil((2 * reach + 1) * scale);
     const QRect top(0, 0, all.width(), band);
     const QRect bottom(0, all.height() - band, all.width(), band);
-    const QRect middle(0, band, all.width(), all.height() - 2 * band);
-    const QRect left(0, band, band, middle.height());
-    const QRect right(all.width() - band, band, band, middle.height());
+    const QRect left(0, band, band, all.height() - 2 * band);
+    const QRect right(all.width() - band, band, band, left.height());
     return {cut(surface, origin, top), cut(surface, origin, bottom), cut(surface, origin, left),
             cut(surface, origin, right)};
 }
